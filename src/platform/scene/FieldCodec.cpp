@@ -1,0 +1,124 @@
+#include "platform/scene/FieldCodec.h"
+
+#include "platform/core/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "#rrggbb" or "#rrggbbaa" as a colour with components in [0, 1].
+bool ParseHexColour(const std::string& text, glm::vec4& colour) {
+  if (text.size() != 7 && text.size() != 9) return false;
+  glm::vec4 parsed(1.0f);
+  for (std::size_t i = 1, component = 0; i < text.size(); i += 2, ++component) {
+    int high = HexDigit(text[i]);
+    int low = HexDigit(text[i + 1]);
+    if (high < 0 || low < 0) return false;
+    parsed[glm::length_t(component)] = float(high * 16 + low) / 255.0f;
+  }
+  colour = parsed;
+  return true;
+}
+
+}  // namespace
+
+GameObject* BindContext::ResolveObject(const nlohmann::json& reference) {
+  if (!reference.is_string() || !reference.get_ref<const std::string&>().starts_with("#")) {
+    Fail("expected a \"#path\" reference, found " + reference.dump());
+    return nullptr;
+  }
+  const std::string& text = reference.get_ref<const std::string&>();
+  GameObject* object = root_->FindPath(std::string_view(text).substr(1));
+  if (!object) Fail("reference \"" + text + "\" names no object in the template");
+  return object;
+}
+
+std::string BindContext::ResourcePath(const nlohmann::json& value) {
+  if (!value.is_string() || !value.get_ref<const std::string&>().starts_with("res:")) {
+    Fail("expected a \"res:path\" resource, found " + value.dump());
+    return {};
+  }
+  return value.get<std::string>().substr(4);
+}
+
+void BindContext::Fail(std::string_view what) const {
+  Log::Error("template " + templatePath_ + ": " + std::string(what));
+}
+
+std::string ResourcePathOf(const void* resource) {
+  return Runtime::Exists() ? Runtime::Get().GetResources().PathOf(resource) : std::string();
+}
+
+void FieldCodec<std::string>::Read(const nlohmann::json& json, std::string& value,
+                                   BindContext& context) {
+  if (json.is_string())
+    value = json.get<std::string>();
+  else
+    context.Fail("expected a string, found " + json.dump());
+}
+
+template <glm::length_t N>
+void FieldCodec<glm::vec<N, float, glm::defaultp>>::Read(const nlohmann::json& json, Vec& value,
+                                                        BindContext& context) {
+  if constexpr (N == 4) {
+    if (json.is_string() && ParseHexColour(json.get<std::string>(), value)) return;
+  }
+  if (!json.is_array() || json.size() != std::size_t(N)) {
+    context.Fail("expected " + std::to_string(N) + " numbers, found " + json.dump());
+    return;
+  }
+  for (glm::length_t i = 0; i < N; ++i) {
+    if (!json[std::size_t(i)].is_number()) {
+      context.Fail("expected numbers, found " + json.dump());
+      return;
+    }
+    value[i] = json[std::size_t(i)].get<float>();
+  }
+}
+
+template struct FieldCodec<glm::vec2>;
+template struct FieldCodec<glm::vec3>;
+template struct FieldCodec<glm::vec4>;
+
+void FieldCodec<glm::quat>::Read(const nlohmann::json& json, glm::quat& value,
+                                 BindContext& context) {
+  if (json.is_array() && json.size() == 3 && json[0].is_number()) {
+    value = QuatFromEuler({json[0].get<float>(), json[1].get<float>(), json[2].get<float>()});
+  } else if (json.is_array() && json.size() == 4 && json[0].is_number()) {
+    value = glm::normalize(glm::quat(json[3].get<float>(), json[0].get<float>(),
+                                     json[1].get<float>(), json[2].get<float>()));
+  } else {
+    context.Fail("expected three Euler angles or a quaternion, found " + json.dump());
+  }
+}
+
+nlohmann::json FieldCodec<glm::quat>::Write(const glm::quat& value) {
+  glm::vec3 euler = EulerFromQuat(value);
+  return nlohmann::json::array({euler.x, euler.y, euler.z});
+}
+
+void FieldCodec<Handle<GameObject>>::Read(const nlohmann::json& json, Handle<GameObject>& value,
+                                          BindContext& context) {
+  value.Reset();
+  if (json.is_null()) return;
+  if (GameObject* object = context.ResolveObject(json)) value = HandleOf(*object);
+}
+
+nlohmann::json FieldCodec<Handle<GameObject>>::Write(const Handle<GameObject>& value) {
+  return WriteObjectPath(value.Get());
+}
+
+nlohmann::json WriteObjectPath(const GameObject* object) {
+  return object ? nlohmann::json(object->Path()) : nlohmann::json();
+}
+
+}  // namespace engine
