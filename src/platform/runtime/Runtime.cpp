@@ -17,6 +17,7 @@ Runtime::Runtime(RuntimeOptions options)
 Runtime::~Runtime() {
   systems_.clear();
   scene_.reset();
+  services_.clear();
   current = nullptr;
 }
 

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <map>
 #include <mutex>
+#include <typeindex>
 #include <vector>
 
 #include "platform/resources/Resources.h"
@@ -54,6 +56,11 @@ class Runtime {
   Timers& GetTimers() { return timers_; }
   Resources& GetResources() { return resources_; }
 
+  /// The run's single T (the preference store, the audio device, ...), made on first use as
+  /// T(Runtime&) and kept until the runtime ends, after the scene is gone.
+  template <class T>
+  T& Service();
+
   /// Systems run in the order they were added; they are removed before the scene is torn down.
   void AddSystem(std::shared_ptr<FrameSystem> system);
   template <class T>
@@ -76,6 +83,7 @@ class Runtime {
   void RunPosted();
 
   RuntimeOptions options_;
+  std::map<std::type_index, std::shared_ptr<void>> services_;
   Clock clock_;
   Timers timers_;
   Resources resources_;
@@ -85,6 +93,13 @@ class Runtime {
   std::vector<std::function<void()>> posted_;
   bool quitRequested_ = false;
 };
+
+template <class T>
+T& Runtime::Service() {
+  auto it = services_.find(typeid(T));
+  if (it == services_.end()) it = services_.emplace(typeid(T), std::make_shared<T>(*this)).first;
+  return *static_cast<T*>(it->second.get());
+}
 
 template <class T>
 T* Runtime::FindSystem() const {
