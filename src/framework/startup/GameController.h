@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Handle.h"
+
+/// The entry of the game: on creation it starts the services in their fixed order, builds the
+/// two persistent roots and shows the main menu; it writes the save data when the application
+/// goes to the background.
+class GameController : public engine::Behaviour {
+ public:
+  /// Number of levels: the templates found in "Prefabs/Checkpoint" at start-up.
+  static inline std::int32_t CheckpointZong = 0;
+  /// [0] the menu's UI root, [1] the level holder; created once and never destroyed.
+  static inline std::array<engine::Handle<engine::GameObject>, 2> roots;
+
+  void Awake() override;
+  void OnApplicationPause(bool paused) override;
+
+  void InitController();
+  void Start1();
+  void SavePlayerData();
+};
