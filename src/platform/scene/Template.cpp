@@ -59,7 +59,8 @@ class NodeParser {
     }
     Template::Node node = nested->Root();
     if (object.contains("name")) node.name = object["name"].get<std::string>();
-    for (const auto& [key, value] : object.value("set", json::object()).items()) Override(node, key, value);
+    const json overrides = object.value("set", json::object());
+    for (const auto& [key, value] : overrides.items()) Override(node, key, value);
     return node;
   }
 
@@ -179,7 +180,13 @@ std::shared_ptr<Template> Template::FromJson(const nlohmann::json& json,
   auto result = std::make_shared<Template>();
   result->resourcePath_ = std::string(resourcePath);
   result->resources_ = resources;
-  result->root_ = NodeParser(resourcePath, resources).Parse(json, 0);
+  try {
+    result->root_ = NodeParser(resourcePath, resources).Parse(json, 0);
+  } catch (const json::exception& error) {
+    // A value of the wrong JSON type where the format fixes one ("active": "yes").
+    Log::Error("template " + std::string(resourcePath) + ": " + error.what());
+    return nullptr;
+  }
   return result;
 }
 
@@ -190,8 +197,8 @@ GameObject& Template::Instantiate(Scene& scene, GameObject* parent) const {
   for (const PendingBind& bind : binds) {
     for (const auto& [fieldName, value] : bind.entry->fields.items()) {
       if (fieldName == "enabled") {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(bind.component))
-          behaviour->SetEnabled(value.get<bool>());
+        auto* behaviour = dynamic_cast<Behaviour*>(bind.component);
+        if (behaviour && value.is_boolean()) behaviour->SetEnabled(value.get<bool>());
         continue;
       }
       const FieldBinding* field = bind.entry->type->FindField(fieldName);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
