@@ -38,8 +38,10 @@ class ComponentTypeBuilder {
  public:
   explicit ComponentTypeBuilder(ComponentTypeInfo& info) : info_(&info) {}
 
-  template <class Value>
-  ComponentTypeBuilder& Field(std::string name, Value T::*member) {
+  /// A data member of T or of one of its bases.
+  template <class Value, class Owner>
+  ComponentTypeBuilder& Field(std::string name, Value Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, T>);
     FieldBinding binding;
     binding.name = std::move(name);
     binding.read = [member](Component& component, const nlohmann::json& json, BindContext& context) {
