@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <future>
+
+#include "framework/Singleton.h"
+#include "services/time/DateTime.h"
+#include "services/time/NetworkTime.h"
+
+/// The network-time service: a count of wall-clock seconds fetched once from the NTP server and
+/// then carried forward by the frame time, and the same-day test of the daily sign-in.
+///
+/// The exchange runs on a worker thread and the per-frame step picks up its result, so a slow or
+/// silent server never stalls a frame; while no time is known the exchange is retried every
+/// kRetrySeconds rather than every frame.
+class GameTimer : public Singleton<GameTimer> {
+ public:
+  static constexpr float kRetrySeconds = 10.0f;
+
+  GameTimer();
+  ~GameTimer();
+
+  /// Seconds since mTimestampStartDateTime; 0 means that no network time is known.
+  std::int32_t timeStamp = 0;
+  /// 1970-01-01 08:00:00, the start of the stamp's count.
+  const DateTime mTimestampStartDateTime;
+
+  /// Starts the first exchange and registers the per-frame step with the scheduler.
+  void Init();
+
+  std::int32_t TimeStamp_Int() const { return timeStamp; }
+  DateTime TimeStamp_DateTime() const;
+  bool TimeStamp_Bool() const { return timeStamp > 0; }
+
+  /// Whole seconds from mTimestampStartDateTime to `dateTime` (truncated); 0 for kNoDateTime.
+  std::int32_t Transformation(DateTime dateTime) const;
+  /// mTimestampStartDateTime plus `seconds`.
+  DateTime Transformation(std::int64_t seconds) const;
+
+  /// Whether both date-times fall on the same day when a day starts at `hour` o'clock (a moment
+  /// before that hour belongs to the previous calendar day).
+  static bool IsSameDay(DateTime first, DateTime second, int hour);
+
+  /// One frame of `realSeconds`: takes a finished exchange's result, retries while no time is
+  /// known, and otherwise advances the stamp by the elapsed time, keeping the fraction of a second
+  /// so that the stamp follows the wall clock (a game left running past midnight sees the new day).
+  void Step(float realSeconds);
+
+  /// The server asked from now on (tests use a responder on the loopback address).
+  void UseServer(Tool::NtpServer server) { server_ = std::move(server); }
+
+ private:
+  void StartExchange();
+
+  Tool::NtpServer server_;
+  std::future<DateTime> exchange_;
+  float secondsSinceAttempt_ = 0.0f;
+  double fractionalSeconds_ = 0.0;
+};

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/core/Log.h"
+#include "services/time/GameTimer.h"
+#include "services/time/NetworkTime.h"
+#include "tests/services/time/NtpResponder.h"
+
+namespace {
+using namespace std::chrono;
+
+// 2024-01-01 00:00:00 UTC counted from 1900-01-01: 45,290 days of 86,400 s.
+constexpr std::uint32_t k2024InNtpSeconds = 3913056000u;
+constexpr std::uint32_t kHalfSecond = 0x80000000u;
+
+DateTime At(int y, unsigned m, unsigned d, int h, int min, int s, int ms = 0) {
+  return DateTime{
+      (local_days{year{y} / m / d} + hours{h} + minutes{min} + seconds{s} + milliseconds{ms})
+          .time_since_epoch()};
+}
+
+/// Runs each case in a fixed time zone and captures the log.
+class NetworkTimeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetEchoToStderr(false);
+    SetZone("UTC0");
+  }
+  void TearDown() override { GameTimer::ResetForTests(); }
+  static void SetZone(const char* zone) {
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  static Tool::NtpServer Loopback(int port) {
+    return Tool::NtpServer{.host = "127.0.0.1", .port = port, .receiveTimeout = milliseconds{200}};
+  }
+  engine::LogCapture log_;
+};
+
+TEST_F(NetworkTimeTest, SwapEndiannessReversesTheLowFourBytes) {
+  EXPECT_EQ(Tool::SwapEndianness(0x11223344u), 0x44332211u);
+  EXPECT_EQ(Tool::SwapEndianness(0xAABBCCDD11223344ull), 0x44332211u);
+  EXPECT_EQ(Tool::SwapEndianness(0x000000FFu), 0xFF000000u);
+}
+
+TEST_F(NetworkTimeTest, TransmitStampBecomesLocalTime) {
+  struct Case {
+    const char* zone;
+    DateTime expected;
+  };
+  for (const Case& c :
+       {Case{"UTC0", At(2024, 1, 1, 0, 0, 0, 500)}, Case{"CST-8", At(2024, 1, 1, 8, 0, 0, 500)},
+        Case{"EST5", At(2023, 12, 31, 19, 0, 0, 500)}}) {
+    SCOPED_TRACE(c.zone);
+    SetZone(c.zone);
+    NtpResponder responder(NtpResponder::Reply(k2024InNtpSeconds, kHalfSecond));
+    EXPECT_EQ(Tool::GetNetworkTime(Loopback(responder.Port())), c.expected);
+    EXPECT_EQ(responder.WellFormedRequests(), 1);
+    EXPECT_TRUE(Tool::Time_Bool);
+  }
+}
+
+TEST_F(NetworkTimeTest, FailedExchangesGiveNoTimeAndLogOnce) {
+  NtpResponder shortReply(std::vector<unsigned char>(20, 0x24));
+  NtpResponder silent({});
+  struct Case {
+    const char* name;
+    Tool::NtpServer server;
+  };
+  Tool::NtpServer unresolvable = Loopback(123);
+  unresolvable.host = "no such host";
+  for (const Case& c :
+       {Case{"short reply", Loopback(shortReply.Port())},
+        Case{"silent server", Loopback(silent.Port())}, Case{"unresolvable host", unresolvable}}) {
+    SCOPED_TRACE(c.name);
+    log_.Clear();
+    EXPECT_EQ(Tool::GetNetworkTime(c.server), kNoDateTime);
+    EXPECT_EQ(log_.Count(engine::LogLevel::Error, "网络对时失败"), 1);
+    EXPECT_TRUE(Tool::Time_Bool);
+  }
+}
+
+TEST_F(NetworkTimeTest, NoExchangeStartsWhileOneIsInProgress) {
+  NtpResponder responder(NtpResponder::Reply(k2024InNtpSeconds, 0));
+  Tool::Time_Bool = false;
+  EXPECT_EQ(Tool::GetNetworkTime(Loopback(responder.Port())), kNoDateTime);
+  Tool::Time_Bool = true;
+  EXPECT_EQ(responder.WellFormedRequests(), 0);
+}
+
+TEST_F(NetworkTimeTest, IsSameDayStartsTheDayAtTheGivenHour) {
+  struct Case {
+    const char* name;
+    DateTime first, second;
+    int hour;
+    bool same;
+  };
+  for (const Case& c : {
+           Case{"03:59 on the 5th belongs to the 4th", At(2024, 3, 5, 3, 59, 0),
+                At(2024, 3, 4, 12, 0, 0), 4, true},
+           Case{"04:00 on the 5th is the 5th", At(2024, 3, 5, 4, 0, 0), At(2024, 3, 4, 12, 0, 0), 4,
+                false},
+           Case{"hour 0 is the calendar date", At(2024, 3, 4, 23, 59, 0), At(2024, 3, 5, 0, 1, 0),
+                0, false},
+           Case{"same calendar date", At(2024, 3, 5, 0, 0, 0), At(2024, 3, 5, 23, 59, 59), 0, true},
+           Case{"first stamp of a fresh save", At(1970, 1, 1, 8, 0, 0), At(2024, 3, 5, 8, 0, 0), 0,
+                false},
+       }) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(GameTimer::IsSameDay(c.first, c.second, c.hour), c.same);
+  }
+}
+
+TEST_F(NetworkTimeTest, TransformationCountsFromEightOClockOn1970) {
+  GameTimer& timer = GameTimer::Instance();
+  EXPECT_EQ(timer.Transformation(kNoDateTime), 0);
+  EXPECT_EQ(timer.Transformation(At(1970, 1, 2, 8, 0, 1, 999)), 86401);
+  EXPECT_EQ(timer.Transformation(std::int64_t(86401)), At(1970, 1, 2, 8, 0, 1));
+  EXPECT_FALSE(timer.TimeStamp_Bool());
+}
+
+/// Steps the timer until its stamp is valid, for at most two seconds.
+bool StepUntilValid(GameTimer& timer) {
+  for (int i = 0; i < 2000 && !timer.TimeStamp_Bool(); ++i) {
+    timer.Step(0.0f);
+    std::this_thread::sleep_for(milliseconds{1});
+  }
+  return timer.TimeStamp_Bool();
+}
+
+TEST_F(NetworkTimeTest, GameTimerFollowsTheWallClockPastMidnight) {
+  SetZone("CST-8");
+  // 2023-12-31 23:59:59.5 in UTC+8, where the stamp equals the POSIX time.
+  NtpResponder responder(NtpResponder::Reply(k2024InNtpSeconds - 8 * 3600 - 1, kHalfSecond));
+  GameTimer& timer = GameTimer::Instance();
+  timer.UseServer(Loopback(responder.Port()));
+  timer.Init();
+  ASSERT_TRUE(StepUntilValid(timer));
+  EXPECT_EQ(timer.TimeStamp_Int(), 1704067200 - 8 * 3600 - 1);
+  const DateTime started = timer.TimeStamp_DateTime();
+
+  // Frames far shorter than a second still add up.
+  for (int frame = 0; frame < 60; ++frame) timer.Step(1.0f / 60.0f);
+  EXPECT_EQ(timer.TimeStamp_Int(), 1704067200 - 8 * 3600);
+  EXPECT_FALSE(GameTimer::IsSameDay(started, timer.TimeStamp_DateTime(), 0));
+  EXPECT_EQ(responder.WellFormedRequests(), 1);
+}
+
+TEST_F(NetworkTimeTest, GameTimerStaysInvalidWithoutAReply) {
+  NtpResponder silent({});
+  GameTimer& timer = GameTimer::Instance();
+  timer.UseServer(Loopback(silent.Port()));
+  timer.Init();
+  for (int frame = 0; frame < 30; ++frame) timer.Step(0.1f);
+  EXPECT_FALSE(timer.TimeStamp_Bool());
+  // Well inside the retry interval: the first exchange is the only one.
+  EXPECT_LE(silent.WellFormedRequests(), 1);
+}
+
+}  // namespace
