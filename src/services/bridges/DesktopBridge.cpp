@@ -1,0 +1,11 @@
+#include "services/bridges/DesktopBridge.h"
+
+#include "platform/core/Log.h"
+
+void DesktopBridge::ShowToast(const std::string& info) {
+  engine::Log::Info("Toast: " + info);
+}
+
+void DesktopBridge::ViewInPackage(const std::string& uri, const std::string& package) {
+  engine::Log::Info("Open " + uri + " in " + package);
+}
