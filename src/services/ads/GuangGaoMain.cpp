@@ -1,0 +1,153 @@
+#include "services/ads/GuangGaoMain.h"
+
+#include "BuildSettings.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "services/ads/LocalAdsClient.h"
+#include "services/analytics/AnalyticsReporter.h"
+
+GuangGaoMain::~GuangGaoMain() {
+  ShutdownClient();
+}
+
+void GuangGaoMain::UseClient(std::shared_ptr<AdsClient> client) {
+  client_ = std::move(client);
+}
+
+void GuangGaoMain::SetUpClient() {
+  if (!client_)
+    client_ = std::make_shared<LocalAdsClient>(LocalAdsClient::OptionsFromEnvironment());
+  client_->SetiOSAppPauseOnBackground(true);
+  client_->Initialize(BuildSettings::kAdAppId);
+  std::lock_guard lock(adsMutex_);
+  rewardBasedVideo = client_->RewardBasedVideo();
+  AdEvents& events = rewardBasedVideo->events;
+  events.loaded = [this] { HandleRewardBasedVideoLoaded(); };
+  events.failedToLoad = [this](const std::string& message) {
+    HandleRewardBasedVideoFailedToLoad(message);
+  };
+  events.opening = [this] { HandleRewardBasedVideoOpened(); };
+  events.started = [this] { HandleRewardBasedVideoStarted(); };
+  events.rewarded = [this] { HandleRewardBasedVideoRewarded(); };
+  events.closed = [this] { HandleRewardBasedVideoClosed(); };
+  events.leftApplication = [this] { HandleRewardBasedVideoLeftApplication(); };
+}
+
+void GuangGaoMain::ShutdownClient() {
+  if (client_) client_->Shutdown();
+}
+
+void GuangGaoMain::RetryLater(void (GuangGaoMain::*request)()) {
+  // Handlers run on the client's thread; the timer service belongs to the main loop.
+  engine::Runtime::Get().Post([self = engine::HandleOf(*this), request] {
+    engine::Runtime::Get().GetTimers().Start(kRetrySeconds,
+                                             [self, request] {
+                                               if (GuangGaoMain* main = self.Get())
+                                                 (main->*request)();
+                                             },
+                                             {.base = engine::TimeBase::Real});
+  });
+}
+
+void GuangGaoMain::RequestBanner() {
+  if (!client_) return;
+  std::lock_guard lock(adsMutex_);
+  if (bannerView) bannerView->Destroy();
+  bannerView = client_->Create(AdKind::Banner, BuildSettings::kAdBannerId);
+  AdEvents& events = bannerView->events;
+  events.loaded = [this] { HandleAdLoaded(); };
+  events.failedToLoad = [this](const std::string& message) { HandleAdFailedToLoad(message); };
+  events.opening = [this] { HandleAdOpened(); };
+  events.closed = [this] { HandleAdClosed(); };
+  events.leftApplication = [this] { HandleAdLeftApplication(); };
+  bannerView->LoadAd(CreateAdRequest(), BuildSettings::kAdBannerId);
+}
+
+void GuangGaoMain::RequestInterstitial() {
+  if (!client_) return;
+  std::lock_guard lock(adsMutex_);
+  if (interstitial) interstitial->Destroy();
+  interstitial = client_->Create(AdKind::Interstitial, BuildSettings::kAdInterstitialId);
+  AdEvents& events = interstitial->events;
+  events.loaded = [this] { HandleOnAdLoaded(); };
+  events.failedToLoad = [this](const std::string& message) { HandleOnAdFailedToLoad(message); };
+  events.opening = [this] { HandleOnAdOpened(); };
+  events.closed = [this] { HandleOnAdClosed(); };
+  events.leftApplication = [this] { HandleOnAdLeavingApplication(); };
+  interstitial->LoadAd(CreateAdRequest(), BuildSettings::kAdInterstitialId);
+}
+
+void GuangGaoMain::RequestRewardBasedVideo() {
+  std::lock_guard lock(adsMutex_);
+  if (rewardBasedVideo) rewardBasedVideo->LoadAd(CreateAdRequest(), BuildSettings::kAdRewardedId);
+}
+
+void GuangGaoMain::HandleAdLoaded() {
+  engine::Log::Info("HandleAdLoaded event received");
+}
+
+void GuangGaoMain::HandleAdFailedToLoad(const std::string& message) {
+  engine::Log::Info("HandleFailedToReceiveAd event received with message: " + message);
+  RetryLater(&GuangGaoMain::RequestBanner);
+}
+
+void GuangGaoMain::HandleAdOpened() {
+  engine::Log::Info("HandleAdOpened event received");
+}
+
+void GuangGaoMain::HandleAdClosed() {
+  engine::Log::Info("HandleAdClosed event received");
+}
+
+void GuangGaoMain::HandleAdLeftApplication() {
+  engine::Log::Info("HandleAdLeftApplication event received");
+}
+
+void GuangGaoMain::HandleOnAdLoaded() {
+  interstitial_bool = true;
+  engine::Log::Info("HandleAdLoaded event received");
+}
+
+void GuangGaoMain::HandleOnAdFailedToLoad(const std::string& message) {
+  engine::Log::Info("HandleFailedToReceiveAd event received with message: " + message);
+  if (!interstitial_bool) RetryLater(&GuangGaoMain::RequestInterstitial);
+}
+
+void GuangGaoMain::HandleOnAdOpened() {
+  engine::Log::Info("HandleAdOpened event received");
+}
+
+void GuangGaoMain::HandleOnAdClosed() {
+  interstitial_bool = false;
+  RequestInterstitial();
+  SDK::AnalyticsReporter::Instance().Event(SDK::AnalyticsReporter::ChaPing);
+  engine::Log::Info("HandleAdClosed event received");
+}
+
+void GuangGaoMain::HandleOnAdLeavingApplication() {
+  engine::Log::Info("HandleAdLeavingApplication event received");
+}
+
+void GuangGaoMain::HandleRewardBasedVideoLoaded() {
+  rewardBasedVideo_bool = true;
+}
+
+void GuangGaoMain::HandleRewardBasedVideoFailedToLoad(const std::string& /*message*/) {
+  if (!rewardBasedVideo_bool) RetryLater(&GuangGaoMain::RequestRewardBasedVideo);
+}
+
+void GuangGaoMain::HandleRewardBasedVideoOpened() {}
+
+void GuangGaoMain::HandleRewardBasedVideoStarted() {
+  rewardBasedVideo_bool = false;
+}
+
+void GuangGaoMain::HandleRewardBasedVideoRewarded() {
+  SDK::AnalyticsReporter::Instance().Event(SDK::AnalyticsReporter::GuangGao);
+}
+
+void GuangGaoMain::HandleRewardBasedVideoClosed() {
+  RequestRewardBasedVideo();
+}
+
+void GuangGaoMain::HandleRewardBasedVideoLeftApplication() {}

@@ -1,0 +1,89 @@
+#include "services/ads/TuoZhan.h"
+
+#include "platform/core/Log.h"
+#include "platform/runtime/Runtime.h"
+
+TuoZhan::~TuoZhan() {
+  ShutdownClient();
+}
+
+TuoZhan& TuoZhan::Instance() {
+  if (TuoZhan* facade = _instance.Get()) return *facade;
+  // There is a single scene for the whole run, so the object lives as long as the game.
+  engine::GameObject& object = engine::Runtime::Get().GetScene().CreateObject("ADS");
+  TuoZhan& facade = object.AddComponent<TuoZhan>();
+  _instance = engine::HandleOf(facade);
+  return facade;
+}
+
+void TuoZhan::ChuShi() {
+  SetUpClient();
+  RequestInterstitial();
+  RequestRewardBasedVideo();
+}
+
+void TuoZhan::ShowRewardVideo(std::function<void()> callback) {
+  std::lock_guard lock(adsMutex_);
+  if (!rewardBasedVideo || !rewardBasedVideo->IsLoaded()) return;
+  {
+    std::lock_guard rewardLock(rewardMutex_);
+    rewardCallback = std::move(callback);
+  }
+  rewardBasedVideo->Show();
+}
+
+void TuoZhan::ShowInterstitial(bool b) {
+  std::lock_guard lock(adsMutex_);
+  YouJiangLi = b;
+  if (interstitial && interstitial->IsLoaded()) interstitial->Show();
+}
+
+void TuoZhan::JiLi() {
+  if (interstitial_bool)
+    ShowInterstitial(false);
+  else
+    ShowRewardVideo();
+}
+
+void TuoZhan::Removebanner() {
+  std::lock_guard lock(adsMutex_);
+  if (bannerView) bannerView->Destroy();
+  bannerView.reset();
+}
+
+void TuoZhan::Update() {
+  std::vector<std::function<void()>> granted;
+  {
+    std::lock_guard lock(rewardMutex_);
+    granted.swap(rewardCallbacks);
+  }
+  // Run outside the lock: a reward may show the next video.
+  for (auto& callback : granted) callback();
+}
+
+void TuoZhan::HandleOnAdLoaded() {
+  GuangGaoMain::HandleOnAdLoaded();
+}
+
+void TuoZhan::HandleOnAdLeavingApplication() {
+  GuangGaoMain::HandleOnAdLeavingApplication();
+  std::lock_guard lock(adsMutex_);
+  if (YouJiangLi) ++Qian;
+}
+
+void TuoZhan::HandleRewardBasedVideoOpened() {
+  GuangGaoMain::HandleRewardBasedVideoOpened();
+  engine::Log::Info("当显示广告时调用");
+}
+
+void TuoZhan::HandleRewardBasedVideoRewarded() {
+  GuangGaoMain::HandleRewardBasedVideoRewarded();
+  engine::Log::Info("当用户在观看视频时应该得到奖励。");
+  std::lock_guard lock(rewardMutex_);
+  if (rewardCallback) rewardCallbacks.push_back(rewardCallback);
+}
+
+void TuoZhan::HandleRewardBasedVideoLeftApplication() {
+  GuangGaoMain::HandleRewardBasedVideoLeftApplication();
+  engine::Log::Info("当广告点击导致用户离开应用程序时调用。");
+}
