@@ -23,7 +23,4 @@ class Canvas : public Behaviour {
   int EffectiveSortingOrder() const { return SortingCanvas().sortingOrder; }
 };
 
-/// The nearest enabled Canvas on `object` or above it, or nullptr.
-Canvas* FindCanvasOf(const GameObject& object);
-
 }  // namespace engine

@@ -28,7 +28,7 @@ class Image : public Graphic {
 
   float FillAmount() const { return fillAmount_; }
   /// Clamped to [0, 1].
-  void SetFillAmount(float amount);
+  void SetFillAmount(const float& amount);
 
   /// The local rectangle the sprite is drawn in (preserveAspect applied), relative to the pivot.
   Rect DrawRect() const;

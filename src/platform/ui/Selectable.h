@@ -33,6 +33,8 @@ class Selectable : public Behaviour,
   State CurrentState() const;
   /// The tint for the current state.
   glm::vec4 CurrentTint() const;
+  /// `targetGraphic`, else the Graphic on the widget's own object, else nullptr.
+  Graphic* TargetGraphic() const;
 
   // See Behaviour::Awake: puts the first tint on the target graphic.
   void Awake() override;
@@ -43,7 +45,6 @@ class Selectable : public Behaviour,
 
  protected:
   Selectable() = default;
-  Graphic* TargetGraphic() const;
   void ApplyTint();
 
  private:

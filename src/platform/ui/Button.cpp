@@ -1,0 +1,9 @@
+#include "platform/ui/Button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData& /*eventData*/) {
+  if (IsInteractable()) onClick.Invoke();
+}
+
+}  // namespace engine
