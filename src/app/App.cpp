@@ -5,9 +5,16 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "app/automation/AutomationContext.h"
+#include "app/automation/AutomationDriver.h"
+#include "app/automation/CoreCommands.h"
+#include "app/automation/PointerCommands.h"
+#include "app/automation/Recorder.h"
+#include "app/automation/StateDump.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 
@@ -38,7 +45,14 @@ void App::RequestStop() {
   stopRequested = true;
 }
 
-bool App::Start() {
+int App::Run() {
+  if (std::optional<int> failed = Start()) return *failed;
+  int status = Loop();
+  Finish();
+  return status;
+}
+
+std::optional<int> App::Start() {
   if (options_.contentDir.empty()) options_.contentDir = DefaultContentDir();
   if (options_.userDataDir.empty()) options_.userDataDir = DefaultUserDataDir();
   std::error_code error;
@@ -46,7 +60,7 @@ bool App::Start() {
   if (error) {
     std::fprintf(stderr, "rollaway: cannot create the user data folder %s: %s\n",
                  options_.userDataDir.c_str(), error.message().c_str());
-    return false;
+    return 2;
   }
   engine::Log::OpenFile(options_.userDataDir / "rollaway.log");
   if (!options_.headless) {
@@ -60,21 +74,68 @@ bool App::Start() {
       .contentDir = options_.contentDir,
       .userDataDir = options_.userDataDir,
   });
+  engine::Screen::Current().SetSize(options_.screenWidth, options_.screenHeight);
+  dump_ = std::make_unique<StateDump>();
+  if (!options_.record.empty()) recorder_ = std::make_unique<Recorder>();
+  if (!options_.script.empty() && !LoadScript()) return 2;
+  return std::nullopt;
+}
+
+bool App::LoadScript() {
+  std::optional<Script> script = Script::Load(options_.script);
+  if (!script) {
+    std::fprintf(stderr, "rollaway: cannot read the script %s\n", options_.script.c_str());
+    return false;
+  }
+  driver_ = std::make_unique<AutomationDriver>(std::move(*script));
+  // The handlers keep a reference to the context: it lives as long as the driver.
+  context_ = std::make_unique<AutomationContext>(AutomationContext{
+      .runtime = *runtime_,
+      .driver = *driver_,
+      .recorder = recorder_.get(),
+      .dump = *dump_,
+      .frame = [this] { return frame_; },
+      .quit = [this] { SaveOnQuit(); },
+  });
+  AddCoreCommands(*context_);
+  AddPointerCommands(*context_);
   return true;
 }
 
-int App::Run() {
-  if (!Start()) return 2;
-  while (!stopRequested && !runtime_->QuitRequested()) {
-    if (options_.frames && frame_ >= *options_.frames) break;
+int App::Loop() {
+  while (!runtime_->QuitRequested()) {
+    if (stopRequested) {
+      SaveOnQuit();
+      return 0;
+    }
+    if (options_.frames && frame_ >= *options_.frames) return 0;
+    if (driver_) {
+      switch (driver_->BeforeFrame()) {
+        case AutomationDriver::State::Running:
+          break;
+        case AutomationDriver::State::Finished:
+        case AutomationDriver::State::Quit:
+          return 0;
+        case AutomationDriver::State::Failed:
+          std::fprintf(stderr, "%s\n", driver_->Error().c_str());
+          return 1;
+      }
+    }
     runtime_->Step(runtime_->Options().fixedFrameTime);
     ++frame_;
+    if (recorder_) recorder_->EndFrame();
   }
-  Finish();
+  SaveOnQuit();
   return 0;
 }
 
+void App::SaveOnQuit() {}
+
 void App::Finish() {
+  if (!options_.dump.empty() && !dump_->Write(options_.dump, *runtime_, frame_))
+    std::fprintf(stderr, "rollaway: cannot write %s\n", options_.dump.c_str());
+  if (recorder_ && !recorder_->Save(options_.record))
+    std::fprintf(stderr, "rollaway: cannot write %s\n", options_.record.c_str());
   runtime_.reset();
   engine::Log::CloseFile();
 }

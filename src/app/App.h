@@ -3,8 +3,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/CommandLine.h"
+
+struct AutomationContext;
+class AutomationDriver;
+class Recorder;
+class StateDump;
 
 namespace engine {
 class Runtime;
@@ -26,11 +32,21 @@ class App {
   static void RequestStop();
 
  private:
-  bool Start();
+  /// The exit status when the run cannot start, else nothing.
+  std::optional<int> Start();
+  bool LoadScript();
+  /// Steps frames until something ends the run; the exit status.
+  int Loop();
+  /// What quitting saves (the same as going to the background).
+  void SaveOnQuit();
   void Finish();
 
   AppOptions options_;
   std::unique_ptr<engine::Runtime> runtime_;
+  std::unique_ptr<StateDump> dump_;
+  std::unique_ptr<Recorder> recorder_;
+  std::unique_ptr<AutomationDriver> driver_;
+  std::unique_ptr<AutomationContext> context_;
   std::int64_t frame_ = 0;
 };
 
