@@ -1,0 +1,308 @@
+#include "platform/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "platform/render/Camera.h"
+#include "platform/render/GpuCache.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SceneQuery.h"
+#include "platform/render/SceneShaders.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+constexpr GLuint kModelAttribute = 3;
+constexpr GLuint kNormalMatrixAttribute = 7;
+
+float MaxScale(const glm::mat4& model) {
+  return std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                   glm::length(glm::vec3(model[2]))});
+}
+
+/// The six planes of a view-projection's frustum, each (normal, distance) pointing inwards.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
+  glm::mat4 m = glm::transpose(viewProjection);
+  std::array<glm::vec4, 6> planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
+                                     m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+  for (auto& plane : planes) plane /= glm::length(glm::vec3(plane));
+  return planes;
+}
+
+bool SphereVisible(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, float radius) {
+  for (const auto& plane : planes)
+    if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return false;
+  return true;
+}
+
+void SetVec3(GLint location, const glm::vec4& colour) {
+  glUniform3f(location, colour.r, colour.g, colour.b);
+}
+
+}  // namespace
+
+std::optional<SceneRenderer> SceneRenderer::Create(GpuCache& cache) {
+  auto lit = Shader::Build("lit", kLitVertexShader, std::string(kSkyGradient) + kLitFragmentShader);
+  auto shadow = Shader::Build("shadow", kShadowVertexShader, kShadowFragmentShader);
+  auto sky = Shader::Build("sky", kSkyVertexShader, std::string(kSkyGradient) + kSkyFragmentShader);
+  if (!lit || !shadow || !sky) return std::nullopt;
+  return SceneRenderer(cache, std::move(*lit), std::move(*shadow), std::move(*sky));
+}
+
+SceneRenderer::SceneRenderer(GpuCache& cache, Shader lit, Shader shadow, Shader sky)
+    : cache_(&cache), lit_(std::move(lit)), shadow_(std::move(shadow)), sky_(std::move(sky)) {
+  glGenTextures(1, &shadowTexture_);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &shadowFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+  GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGenBuffers(1, &instanceBuffer_);
+  glGenVertexArrays(1, &emptyVertexArray_);
+}
+
+SceneRenderer::SceneRenderer(SceneRenderer&& other) noexcept
+    : cache_(other.cache_),
+      lit_(std::move(other.lit_)),
+      shadow_(std::move(other.shadow_)),
+      sky_(std::move(other.sky_)),
+      shadowFramebuffer_(std::exchange(other.shadowFramebuffer_, 0)),
+      shadowTexture_(std::exchange(other.shadowTexture_, 0)),
+      instanceBuffer_(std::exchange(other.instanceBuffer_, 0)),
+      emptyVertexArray_(std::exchange(other.emptyVertexArray_, 0)) {}
+
+SceneRenderer::~SceneRenderer() {
+  if (shadowFramebuffer_) glDeleteFramebuffers(1, &shadowFramebuffer_);
+  if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+  if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+  if (emptyVertexArray_) glDeleteVertexArrays(1, &emptyVertexArray_);
+}
+
+void SceneRenderer::Collect(const Scene& scene) {
+  items_.clear();
+  ForEachActiveObject(scene, [this](GameObject& object) {
+    for (const auto& component : object.Components()) {
+      auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
+      if (!renderer || !renderer->Enabled() || !renderer->mesh || !renderer->material) continue;
+      glm::mat4 model = object.GetTransform().LocalToWorld();
+      items_.push_back({renderer,
+                        {model, glm::inverseTranspose(glm::mat3(model))},
+                        glm::vec3(model[3]),
+                        renderer->mesh->BoundingRadius() * MaxScale(model)});
+    }
+  });
+  // Equal meshes and materials next to each other: each run becomes one instanced draw.
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    auto key = [](const Item& item) {
+      return std::tuple(item.renderer->mesh.get(), item.renderer->material.get(),
+                        item.renderer->receiveShadows);
+    };
+    return key(a) < key(b);
+  });
+}
+
+void SceneRenderer::Draw(const Scene& scene, glm::ivec2 size) {
+  Camera* camera = Camera::Main();
+  glViewport(0, 0, size.x, size.y);
+  glDepthMask(GL_TRUE);
+  if (!camera || size.x <= 0 || size.y <= 0) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  Collect(scene);
+  Light* light = Light::Main();
+  glm::mat4 viewProjection =
+      camera->ProjectionMatrix(float(size.x) / float(size.y)) * camera->ViewMatrix();
+  glm::mat4 lightViewProjection(1.0f);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // See ViewFromBasis.
+  glDisable(GL_BLEND);
+  if (light && light->shadows) {
+    lightViewProjection = LightViewProjection(*camera, *light);
+    DrawShadows(lightViewProjection);
+    glViewport(0, 0, size.x, size.y);
+  }
+  const glm::vec4& clear = camera->backgroundColor;
+  glClearColor(clear.r, clear.g, clear.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  DrawLit(*camera, light, viewProjection, lightViewProjection);
+  if (camera->clearFlags == Camera::ClearFlags::Skybox) DrawSky(*camera, viewProjection);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+}
+
+glm::mat4 SceneRenderer::LightViewProjection(const Camera& camera, const Light& light) const {
+  // An orthographic box around the part of the view nearest the camera, turned with the light.
+  // Its centre moves in whole shadow texels so edges do not shimmer while the camera follows.
+  const Transform& lightTransform = light.GetTransform();
+  glm::vec3 forward = lightTransform.Forward();
+  glm::vec3 right = lightTransform.Right();
+  glm::vec3 up = lightTransform.Up();
+  float radius = kShadowDistance * 0.5f;
+  glm::vec3 centre = camera.GetTransform().Position() + camera.GetTransform().Forward() * radius;
+  float texel = 2.0f * radius / float(kShadowMapSize);
+  glm::vec2 planar(glm::dot(centre, right), glm::dot(centre, up));
+  planar = glm::floor(planar / texel) * texel;
+  centre = right * planar.x + up * planar.y + forward * glm::dot(centre, forward);
+  // Casters well above the box (tall towers, the sky) still throw their shadows into it.
+  constexpr float kReach = 200.0f;
+  glm::mat4 view = ViewFromBasis(centre - forward * kReach, right, up, forward);
+  return glm::ortho(-radius, radius, -radius, radius, 0.0f, kReach + radius) * view;
+}
+
+template <class Prepare>
+void SceneRenderer::DrawRuns(const std::vector<const Item*>& items, bool byMaterial,
+                             Prepare&& prepare) {
+  instances_.clear();
+  for (const Item* item : items) instances_.push_back(item->instance);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)), instances_.data(),
+               GL_STREAM_DRAW);
+  auto sameRun = [byMaterial](const Item& a, const Item& b) {
+    if (a.renderer->mesh != b.renderer->mesh) return false;
+    return !byMaterial || (a.renderer->material == b.renderer->material &&
+                           a.renderer->receiveShadows == b.renderer->receiveShadows);
+  };
+  for (std::size_t begin = 0; begin < items.size();) {
+    std::size_t end = begin + 1;
+    while (end < items.size() && sameRun(*items[begin], *items[end])) ++end;
+    prepare(*items[begin]->renderer);
+    const GpuMesh& mesh = cache_->MeshFor(items[begin]->renderer->mesh);
+    glBindVertexArray(mesh.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    std::size_t base = begin * sizeof(Instance);
+    for (GLuint column = 0; column < 4; ++column) {
+      GLuint index = kModelAttribute + column;
+      glEnableVertexAttribArray(index);
+      glVertexAttribPointer(index, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            reinterpret_cast<const void*>(base + offsetof(Instance, model) +
+                                                          column * sizeof(glm::vec4)));
+      glVertexAttribDivisor(index, 1);
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+      GLuint index = kNormalMatrixAttribute + column;
+      glEnableVertexAttribArray(index);
+      glVertexAttribPointer(index, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            reinterpret_cast<const void*>(base + offsetof(Instance, normalMatrix) +
+                                                          column * sizeof(glm::vec3)));
+      glVertexAttribDivisor(index, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            GLsizei(end - begin));
+    begin = end;
+  }
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawShadows(const glm::mat4& lightViewProjection) {
+  auto planes = FrustumPlanes(lightViewProjection);
+  drawn_.clear();
+  for (const Item& item : items_)
+    if (item.renderer->castShadows && SphereVisible(planes, item.centre, item.radius))
+      drawn_.push_back(&item);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  shadow_.Use();
+  glUniformMatrix4fv(shadow_.Uniform("uLightViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(lightViewProjection));
+  DrawRuns(drawn_, false, [](const MeshRenderer&) {});
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::SetSkyUniforms(const Shader& shader, const Camera& camera) {
+  SetVec3(shader.Uniform("uSkyTop"), camera.skyTopColor);
+  SetVec3(shader.Uniform("uSkyHorizon"), camera.skyHorizonColor);
+  SetVec3(shader.Uniform("uGround"), camera.groundColor);
+}
+
+void SceneRenderer::DrawLit(const Camera& camera, const Light* light,
+                            const glm::mat4& viewProjection, const glm::mat4& lightViewProjection) {
+  auto planes = FrustumPlanes(viewProjection);
+  drawn_.clear();
+  for (const Item& item : items_)
+    if (SphereVisible(planes, item.centre, item.radius)) drawn_.push_back(&item);
+
+  lit_.Use();
+  glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(lit_.Uniform("uLightViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(lightViewProjection));
+  glm::vec3 eye = camera.GetTransform().Position();
+  glUniform3f(lit_.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+  SetSkyUniforms(lit_, camera);
+  glm::vec3 toLight = light ? -light->GetTransform().Forward() : glm::vec3(0, 1, 0);
+  glUniform3f(lit_.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+  SetVec3(lit_.Uniform("uLightColor"), light ? light->color * light->intensity : glm::vec4(0.0f));
+  bool shadows = light && light->shadows;
+  glUniform1f(lit_.Uniform("uShadowStrength"), shadows ? light->shadowStrength : 0.0f);
+  glUniform2f(lit_.Uniform("uShadowTexel"), 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glUniform1i(lit_.Uniform("uShadowMap"), 1);
+  glUniform1i(lit_.Uniform("uMainTexture"), 0);
+
+  GLint colour = lit_.Uniform("uColor");
+  GLint hasTexture = lit_.Uniform("uHasTexture");
+  GLint glossiness = lit_.Uniform("uGlossiness");
+  GLint metallic = lit_.Uniform("uMetallic");
+  GLint receiveShadows = lit_.Uniform("uReceiveShadows");
+  DrawRuns(drawn_, true, [&](const MeshRenderer& renderer) {
+    const Material& material = *renderer.material;
+    glUniform4fv(colour, 1, glm::value_ptr(material.color));
+    glUniform1f(glossiness, material.glossiness);
+    glUniform1f(metallic, material.metallic);
+    glUniform1i(receiveShadows, renderer.receiveShadows);
+    glUniform1i(hasTexture, material.mainTexture != nullptr);
+    if (material.mainTexture) {
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, cache_->TextureFor(material.mainTexture));
+    }
+  });
+}
+
+void SceneRenderer::DrawSky(const Camera& camera, const glm::mat4& viewProjection) {
+  // Drawn last at the far plane, so the depth test skips every pixel the scene already covers.
+  sky_.Use();
+  glm::mat4 inverse = glm::inverse(viewProjection);
+  glUniformMatrix4fv(sky_.Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+  SetSkyUniforms(sky_, camera);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(emptyVertexArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/render/Gl.h"
+#include "platform/render/Shader.h"
+
+namespace engine {
+
+class Camera;
+class GpuCache;
+class Light;
+class Material;
+class Mesh;
+class MeshRenderer;
+class Scene;
+
+/// The 3D pass: a shadow map from the directional light, the lit meshes grouped by mesh and
+/// material into instanced draws, then the sky behind them. Reads the scene, never writes it.
+class SceneRenderer {
+ public:
+  /// Nothing when the shaders do not build (error lines say why).
+  static std::optional<SceneRenderer> Create(GpuCache& cache);
+  SceneRenderer(SceneRenderer&& other) noexcept;
+  SceneRenderer& operator=(SceneRenderer&&) = delete;
+  ~SceneRenderer();
+
+  /// Draws the scene from its main camera into the bound framebuffer of `size` pixels; clears to
+  /// black when there is no camera.
+  void Draw(const Scene& scene, glm::ivec2 size);
+
+  /// Side of the square shadow map in texels.
+  static constexpr int kShadowMapSize = 2048;
+  /// How far from the camera shadows reach, in metres: a level's surroundings, not the horizon.
+  static constexpr float kShadowDistance = 60.0f;
+
+ private:
+  struct Instance {
+    glm::mat4 model;
+    glm::mat3 normalMatrix;
+  };
+  struct Item {
+    const MeshRenderer* renderer;
+    Instance instance;
+    /// Bounding sphere in world space.
+    glm::vec3 centre;
+    float radius;
+  };
+
+  SceneRenderer(GpuCache& cache, Shader lit, Shader shadow, Shader sky);
+  void Collect(const Scene& scene);
+  glm::mat4 LightViewProjection(const Camera& camera, const Light& light) const;
+  void DrawShadows(const glm::mat4& lightViewProjection);
+  void DrawLit(const Camera& camera, const Light* light, const glm::mat4& viewProjection,
+               const glm::mat4& lightViewProjection);
+  void DrawSky(const Camera& camera, const glm::mat4& viewProjection);
+  /// Uploads the instances of `items` and draws each run of equal mesh (and, when `byMaterial`,
+  /// equal material and shadow reception) as one instanced draw; `prepare` sets up a run.
+  template <class Prepare>
+  void DrawRuns(const std::vector<const Item*>& items, bool byMaterial, Prepare&& prepare);
+  void SetSkyUniforms(const Shader& shader, const Camera& camera);
+
+  GpuCache* cache_;
+  Shader lit_;
+  Shader shadow_;
+  Shader sky_;
+  GLuint shadowFramebuffer_ = 0;
+  GLuint shadowTexture_ = 0;
+  GLuint instanceBuffer_ = 0;
+  GLuint emptyVertexArray_ = 0;
+  std::vector<Item> items_;
+  std::vector<const Item*> drawn_;
+  std::vector<Instance> instances_;
+};
+
+}  // namespace engine

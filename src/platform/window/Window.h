@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/Runtime.h"
+#include "platform/window/AppLifecycle.h"
+#include "platform/window/SdlInputDevices.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+struct WindowOptions {
+  glm::ivec2 size{1280, 720};
+  bool fullscreen = false;
+  /// Swap on the display's refresh; drivers that refuse it (Xvfb) run unsynchronised.
+  bool vsync = true;
+  std::string title = "Rollaway";
+};
+
+/// "WxH" as given to --screen ("1920x1080"); nothing when it is not two positive whole numbers.
+std::optional<glm::ivec2> ParseScreenSize(std::string_view text);
+
+/// The desktop (or phone) window with its OpenGL context. As a frame system it reads the SDL
+/// events at the start of each frame: input goes to the runtime's Input service, closing the window
+/// requests quit, minimising or losing focus pauses the application, F11 toggles fullscreen.
+class Window : public FrameSystem {
+ public:
+  /// Opens the window and its context on the current runtime; nothing (with an error line) when
+  /// SDL has no display or no suitable OpenGL.
+  static std::shared_ptr<Window> Create(const WindowOptions& options);
+  ~Window() override;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // See FrameSystem::BeginFrame
+  void BeginFrame() override;
+
+  /// The drawable size in pixels.
+  glm::ivec2 DrawableSize() const;
+  /// Shows the frame drawn into the back buffer.
+  void Present();
+  void SetFullscreen(bool fullscreen);
+  bool Fullscreen() const { return fullscreen_; }
+  /// Called for each key pressed (lower-case name), after Input has seen it.
+  void SetKeyDownHandler(std::function<void(std::string_view)> handler) {
+    keyDownHandler_ = std::move(handler);
+  }
+
+ private:
+  Window(SDL_Window* window, void* context, bool fullscreen);
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_Event& event);
+  /// Window points to drawable pixels (they differ on high-density displays).
+  glm::vec2 PointScale() const;
+
+  SDL_Window* window_;
+  void* context_;  // SDL_GLContext
+  bool fullscreen_;
+  AppLifecycle lifecycle_;
+  SdlInputDevices devices_;
+  std::function<void(std::string_view)> keyDownHandler_;
+};
+
+}  // namespace engine
