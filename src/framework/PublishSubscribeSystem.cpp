@@ -1,0 +1,71 @@
+#include "framework/PublishSubscribeSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+
+PublishSubscribeSystem& PublishSubscribeSystem::Instance() {
+  if (!instance_ || instance_->GetGameObject().IsDestroyed()) {
+    engine::GameObject& object =
+        engine::Runtime::Get().GetScene().CreateObject("PublishSubscribeSystem");
+    instance_ = engine::HandleOf(object.AddComponent<PublishSubscribeSystem>());
+  }
+  return *instance_;
+}
+
+ReceiptInfo PublishSubscribeSystem::AddListeners(std::string ev_name, AnyAction d) {
+  auto combined = std::make_shared<InvocationList>();
+  auto it = listeners_.find(ev_name);
+  if (it != listeners_.end() && it->second && !it->second->empty()) {
+    const detail::ActionTarget* first = it->second->front().Target();
+    if (d && first->Signature() != d.Target()->Signature()) {
+      // Handlers of one name share one argument list, or a publication could not reach them all.
+      engine::Log::Error("Subscribe " + ev_name + ": " + d.TextForm() +
+                         " does not match the handlers already subscribed");
+      return ReceiptInfo{std::move(ev_name), std::move(d)};
+    }
+    *combined = *it->second;
+  }
+  if (d) combined->push_back(d);
+  listeners_[ev_name] = std::move(combined);
+  return ReceiptInfo{std::move(ev_name), std::move(d)};
+}
+
+void PublishSubscribeSystem::RemoveLitener(std::string_view s, const AnyAction& receipt) {
+  auto it = s.empty() ? listeners_.end() : listeners_.find(s);
+  if (it == listeners_.end()) {
+    engine::Log::Info(receipt.TextForm() + "不存在");
+    return;
+  }
+  if (!it->second) return;
+  auto last = std::find(it->second->rbegin(), it->second->rend(), receipt);
+  if (last == it->second->rend()) return;
+  auto remaining = std::make_shared<InvocationList>(*it->second);
+  remaining->erase(std::prev(last.base()) - it->second->begin() + remaining->begin());
+  it->second = std::move(remaining);
+}
+
+void PublishSubscribeSystem::Publish(std::string_view ev_name,
+                                     const std::vector<std::any>& parameters) {
+  auto it = listeners_.find(ev_name);
+  if (it == listeners_.end()) return;
+  if (!it->second || it->second->empty()) {
+    listeners_.erase(it);
+    return;
+  }
+  std::shared_ptr<const InvocationList> handlers = it->second;
+  for (const AnyAction& handler : *handlers) {
+    if (!handler.Target()->Invoke(parameters)) {
+      engine::Log::Error("Publish " + std::string(ev_name) + ": " +
+                         std::to_string(parameters.size()) +
+                         " arguments do not match the handlers' argument list");
+      return;
+    }
+  }
+}
+
+void PublishSubscribeSystem::ResetForTests() {
+  instance_.Reset();
+}
