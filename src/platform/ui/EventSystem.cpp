@@ -179,13 +179,14 @@ void EventSystem::HandleDown(int pointerId, const glm::vec2& position) {
 }
 
 void EventSystem::MoveTo(PointerEventData& pointer, const glm::vec2& position) {
-  if (position == pointer.position) return;
-  pointer.delta = position - pointer.position;
-  pointer.position = position;
-  pointer.referencePosition = CanvasScaler::ScreenToReference(Screen::Current(), position);
+  // The scene may have changed under a pointer that stands still: always look again.
   GameObject* hit = Raycast(position);
   pointer.pointerCurrentRaycast = HandleOf(hit);
   UpdateEnter(pointer, hit);
+  pointer.delta = position - pointer.position;
+  if (pointer.delta == glm::vec2(0.0f)) return;
+  pointer.position = position;
+  pointer.referencePosition = CanvasScaler::ScreenToReference(Screen::Current(), position);
 
   GameObject* drag = pointer.pointerDrag.Get();
   if (!drag) return;

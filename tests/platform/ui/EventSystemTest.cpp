@@ -195,6 +195,22 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhileInteractable) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventSystemTest, PageOpenedDuringAPressTakesTheRelease) {
+  auto& canvas = MakeCanvas("Canvas", 0);
+  auto& button = MakeImage("Start", canvas, {{0, 0}, {200, 100}})
+                     .GetGameObject()
+                     .AddComponent<engine::Button>();
+  int clicks = 0;
+  button.onClick.AddListener([&] { ++clicks; });
+  Events().PointerDown(0, Screen({100, 50}));
+  Frames(1);
+  auto& popUp = MakeCanvas("PopUp", 100);
+  MakeImage("Dialog", popUp, {{0, 0}, {500, 500}});
+  Events().PointerUp(0, Screen({100, 50}));
+  Frames(1);
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(EventSystemTest, PressedButtonShowsThePressedTint) {
   auto& canvas = MakeCanvas("Canvas", 0);
   auto& image = MakeImage("Start", canvas, {{0, 0}, {200, 100}});
