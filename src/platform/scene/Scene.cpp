@@ -28,6 +28,10 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   return created;
 }
 
+GameObject& Scene::Instantiate(const Template& source, GameObject* parent) {
+  return source.Instantiate(*this, parent);
+}
+
 GameObject* Scene::FindRoot(std::string_view name) const {
   for (const auto& root : roots_)
     if (root->Name() == name && !root->IsDestroyed()) return root.get();
