@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers GameController, the behaviour of the start scene.
+void RegisterStartupTypes();

@@ -1,0 +1,5 @@
+#pragma once
+
+/// Registers the page manager: UIManagementEntity with its fields and the View classes
+/// BaseActivityUI and UIManagementView.
+void RegisterPagesTypes();

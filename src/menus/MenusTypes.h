@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the menu pages' Entities with their fields and their Views.
+void RegisterMenusTypes();
