@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "app/GameTypes.h"
 #include "app/automation/AutomationContext.h"
 #include "app/automation/AutomationDriver.h"
 #include "app/automation/CoreCommands.h"
+#include "app/automation/PageCommands.h"
 #include "app/automation/PointerCommands.h"
 #include "app/automation/Recorder.h"
 #include "app/automation/StateDump.h"
+#include "framework/startup/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -68,7 +71,7 @@ std::optional<int> App::Start() {
     engine::Log::Info("no window system in this build: running headless");
     options_.headless = true;
   }
-  engine::RegisterEngineComponents();
+  RegisterGameTypes();
   runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{
       .headless = options_.headless,
       .contentDir = options_.contentDir,
@@ -76,8 +79,11 @@ std::optional<int> App::Start() {
   });
   engine::Screen::Current().SetSize(options_.screenWidth, options_.screenHeight);
   dump_ = std::make_unique<StateDump>();
+  AddPagesSection(*dump_);
   if (!options_.record.empty()) recorder_ = std::make_unique<Recorder>();
   if (!options_.script.empty() && !LoadScript()) return 2;
+  // The start scene: one object carrying the controller, which starts the game as it wakes.
+  runtime_->GetScene().CreateObject("GameController").AddComponent<GameController>();
   return std::nullopt;
 }
 
@@ -99,6 +105,7 @@ bool App::LoadScript() {
   });
   AddCoreCommands(*context_);
   AddPointerCommands(*context_);
+  AddPageCommands(*context_);
   return true;
 }
 
@@ -129,7 +136,11 @@ int App::Loop() {
   return 0;
 }
 
-void App::SaveOnQuit() {}
+void App::SaveOnQuit() {
+  // On desktop closing the game is the last chance to keep the player's progress.
+  for (auto& root : runtime_->GetScene().Roots())
+    if (auto* controller = root->GetComponent<GameController>()) controller->SavePlayerData();
+}
 
 void App::Finish() {
   if (!options_.dump.empty() && !dump_->Write(options_.dump, *runtime_, frame_))
