@@ -64,7 +64,8 @@ bool FontLibrary::LoadFont(const std::string& file, int faceIndex) {
   font.data.assign(std::istreambuf_iterator<char>(stream), {});
   font.info = std::make_unique<stbtt_fontinfo>();
   int offset = stbtt_GetFontOffsetForIndex(font.data.data(), faceIndex);
-  if (font.data.empty() || offset < 0 || !stbtt_InitFont(font.info.get(), font.data.data(), offset)) {
+  if (font.data.empty() || offset < 0 ||
+      !stbtt_InitFont(font.info.get(), font.data.data(), offset)) {
     Log::Error("cannot read font " + file);
     return false;
   }

@@ -8,8 +8,12 @@ struct Line {
   float width = 0.0f;
 };
 
-int Column(Text::Alignment alignment) { return int(alignment) % 3; }
-int Row(Text::Alignment alignment) { return int(alignment) / 3; }
+int Column(Text::Alignment alignment) {
+  return int(alignment) % 3;
+}
+int Row(Text::Alignment alignment) {
+  return int(alignment) / 3;
+}
 
 /// Breaks `line` before its glyph `at` (dropping a space there) and returns the rest, moved back
 /// to the start of a line.
@@ -37,8 +41,11 @@ std::u32string DecodeUtf8(std::string_view text) {
   std::u32string decoded;
   for (std::size_t i = 0; i < text.size();) {
     auto lead = static_cast<unsigned char>(text[i]);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                               : (lead >> 3) == 0x1E ? 4 : 0;
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xE  ? 3
+                 : (lead >> 3) == 0x1E ? 4
+                                       : 0;
     char32_t codepoint = length == 1 ? lead : lead & (0x7F >> length);
     bool valid = length > 0 && i + std::size_t(length) <= text.size();
     for (int k = 1; valid && k < length; ++k) {
