@@ -1,0 +1,29 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace testsupport {
+
+/// A private X server for GL tests: started on the first free display of :90 to :99 and stopped
+/// with the object. SDL is pointed at it through DISPLAY and SDL_VIDEODRIVER.
+class XvfbServer {
+ public:
+  XvfbServer();
+  ~XvfbServer();
+  XvfbServer(const XvfbServer&) = delete;
+  XvfbServer& operator=(const XvfbServer&) = delete;
+
+  /// Whether the server runs; when not, Error() says why.
+  bool Running() const { return pid_ > 0; }
+  const std::string& Error() const { return error_; }
+
+ private:
+  bool Start(int display, const std::string& program);
+
+  pid_t pid_ = -1;
+  std::string error_;
+};
+
+}  // namespace testsupport
