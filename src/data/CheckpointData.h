@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/Data.h"
+#include "data/PlayerPrefsSaveKey.h"
+
+/// The player's progress through the levels.
+class CheckpointData : public Data<CheckpointData> {
+ public:
+  /// One level's result.
+  class Checkpoint {
+   public:
+    explicit Checkpoint(std::int32_t id = 0) : id(id) {}
+
+    /// Level index, 0-based (level number − 1).
+    std::int32_t id;
+    /// Best result in stars, 0..3.
+    std::int32_t Grade = 0;
+    /// 0 locked, 1 unlocked, 2 completed.
+    std::int32_t State = 0;
+
+    template <class Self, class Visit>
+    static bool Fields(Self& self, Visit&& visit) {
+      return visit("id", self.id) && visit("Grade", self.Grade) && visit("State", self.State);
+    }
+  };
+
+  /// Number of the current level, 1-based.
+  std::int32_t checkpoint_int = 1;
+  /// One entry per level, in level order; none until Initial (a stored record always has it).
+  std::optional<std::vector<Checkpoint>> checkpoints;
+
+  std::string name() const override { return PlayerPrefsSaveKey::Checkpoint; }
+
+  /// Builds the level list on a first run: one locked entry per level, the first one unlocked.
+  /// A list that exists, even empty, is kept as it is.
+  void Initial();
+
+  template <class Self, class Visit>
+  static bool Fields(Self& self, Visit&& visit) {
+    return visit("checkpoint_int", self.checkpoint_int) && visit("checkpoints", self.checkpoints);
+  }
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "data/Entity_LanguageConfig.h"
+#include "framework/Singleton.h"
+
+namespace engine {
+class GameObject;
+}
+
+/// The texts of the device's language, by text key.
+class LanguageManager : public Singleton<LanguageManager> {
+ public:
+  /// A column of the text table.
+  using Column = std::string Entity_LanguageConfig::Param::*;
+
+  std::unordered_map<std::string, std::string> dict;
+
+  /// Fills the dictionary for the device language; run once, after the tables are loaded.
+  void Init();
+  /// Fills the dictionary from the column of language `lan` and drops the text table.
+  void GetLanguageContent(std::string_view lan);
+  /// The column for a locale code: its own for Japanese, Korean, Russian, German and both Chinese
+  /// scripts (unspecified Chinese reads as simplified), English for every other language.
+  static Column ColumnOf(std::string_view lan);
+
+  /// Whether there is a text for `key`.
+  bool Language_bool(const std::string& key) const;
+  /// The text for `key`; none when there is none.
+  std::optional<std::string> LanguageSetUIText(const std::string& key) const;
+  /// The text for the decimal key `key1`.
+  std::optional<std::string> LanguageSetUIText(std::int32_t key1) const;
+
+  /// 文本语言: gives every text element in the active part of the tree of `g`, parents first,
+  /// whose object is named after a text key, the text of that key.
+  void Text_YuYan(engine::GameObject& g) const;
+};

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include "data/Cipher.h"
+#include "data/RecordJson.h"
+#include "tests/data/DataTest.h"
+
+namespace {
+
+using datatest::DataTest;
+
+/// The goods record of a first run, as its stored plain text must read.
+constexpr const char* kFreshGoods =
+    R"({"Money":0,"colorSettings":[{"id":0,"_Glossiness":0.2,"_Metallic":0.0,)"
+    R"("color":{"r":1.0,"g":1.0,"b":1.0,"a":1.0},"picture":1}],"colorSettingCount":0,)"
+    R"("skinChanging":0})";
+
+class RecordTest : public DataTest {
+ protected:
+  /// Stores `plain` under `key` the way the game does.
+  void Store(const std::string& key, const std::string& plain) {
+    Prefs().SetString(key, *Tool::Dense(plain));
+  }
+  /// The plain text stored under `key` in the store file on disk.
+  std::optional<std::string> StoredOnDisk(const std::string& key) {
+    engine::PlayerPrefs fromDisk(Runtime());
+    if (!fromDisk.HasKey(key)) return std::nullopt;
+    return Tool::Decrypt(fromDisk.GetString(key));
+  }
+  /// Saves the live record of T, forgets it and loads it again from the store.
+  template <class T>
+  T& SaveAndReload() {
+    Data<T>::Instance().Save();
+    Data<T>::Reset();
+    return Data<T>::Instance();
+  }
+};
+
+TEST_F(RecordTest, FloatsAreWrittenInTheirShortestForm) {
+  const std::pair<float, const char*> cases[] = {
+      {0.2f, "0.2"},
+      {0.0f, "0.0"},
+      {1.0f, "1.0"},
+      {0.1f, "0.1"},
+      {0.75f, "0.75"},
+      {100.0f, "100.0"},
+      {1.0f / 3.0f, "0.33333334"},
+      {-2.5f, "-2.5"},
+  };
+  for (const auto& [value, text] : cases) {
+    SCOPED_TRACE(text);
+    const std::string dumped = RecordJson::Float(value).dump();
+    EXPECT_EQ(dumped, text);
+    EXPECT_EQ(RecordJson::Json::parse(dumped).get<float>(), value);
+  }
+}
+
+TEST_F(RecordTest, FirstRunGivesDefaultsAndStoresNothing) {
+  const SetUpData& setUp = Data<SetUpData>::Instance();
+  EXPECT_FALSE(setUp.YingYue);
+  EXPECT_FALSE(setUp.YingXiao);
+  EXPECT_TRUE(setUp.YaoGan);
+  const CheckpointData& checkpoint = Data<CheckpointData>::Instance();
+  EXPECT_EQ(checkpoint.checkpoint_int, 1);
+  EXPECT_FALSE(checkpoint.checkpoints);
+  const SignInData& signIn = Data<SignInData>::Instance();
+  EXPECT_EQ(signIn.BonusDays, 0);
+  EXPECT_EQ(signIn.GameLoginTime, 0);
+
+  EXPECT_FALSE(Prefs().HasKey("SetUp"));
+  EXPECT_FALSE(std::filesystem::exists(userData_.Path() / "prefs.json"));
+  // Listed in the order of first use, once each.
+  const auto& datas = DataManager::Instance().datas();
+  ASSERT_EQ(datas.size(), 3u);
+  EXPECT_EQ(datas[0].get(), Data<SetUpData>::m_Instance.get());
+  EXPECT_EQ(datas[2].get(), Data<SignInData>::m_Instance.get());
+  EXPECT_EQ(&Data<SetUpData>::Instance(), &setUp);
+  EXPECT_EQ(DataManager::Instance().datas().size(), 3u);
+}
+
+TEST_F(RecordTest, FreshGoodsRecordIsStoredAsTheDocumentedText) {
+  int applied = 0;
+  BallMaterial::SetApplier([&](const GoodsData::ColorSetting& style, std::string_view texture) {
+    ++applied;
+    EXPECT_EQ(style._Glossiness, 0.2f);
+    EXPECT_EQ(texture, BallMaterial::kDefaultTexture);
+    return true;
+  });
+  GoodsData& goods = Data<GoodsData>::Instance();
+  goods.Initial();
+  goods.Initial();
+  EXPECT_EQ(applied, 1);
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "false"));
+
+  goods.Save();
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, kFreshGoods));
+  EXPECT_EQ(StoredOnDisk("Goods"), kFreshGoods);
+}
+
+TEST_F(RecordTest, GoodsInitialWithoutTheMaterialStillMakesTheStyle) {
+  GoodsData& goods = Data<GoodsData>::Instance();
+  goods.Initial();
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "true"));
+  ASSERT_TRUE(goods.colorSettings);
+  ASSERT_EQ(goods.colorSettings->size(), 1u);
+  EXPECT_EQ(goods.colorSettings->front().picture, 1);
+}
+
+TEST_F(RecordTest, CheckpointInitialBuildsTheLevelListOnce) {
+  GameController::CheckpointZong = 5;
+  CheckpointData& data = Data<CheckpointData>::Instance();
+  data.Initial();
+  ASSERT_TRUE(data.checkpoints);
+  ASSERT_EQ(data.checkpoints->size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const auto& checkpoint = (*data.checkpoints)[std::size_t(i)];
+    EXPECT_EQ(checkpoint.id, i);
+    EXPECT_EQ(checkpoint.Grade, 0);
+    EXPECT_EQ(checkpoint.State, i == 0 ? 1 : 0);
+  }
+  (*data.checkpoints)[1].State = 2;
+  GameController::CheckpointZong = 7;
+  data.Initial();
+  EXPECT_EQ(data.checkpoints->size(), 5u);
+  EXPECT_EQ((*data.checkpoints)[1].State, 2);
+}
+
+TEST_F(RecordTest, StoredEmptyLevelListStaysEmpty) {
+  GameController::CheckpointZong = 5;
+  Store("Checkpoint", R"({"checkpoint_int":3,"checkpoints":[]})");
+  CheckpointData& data = Data<CheckpointData>::Instance();
+  data.Initial();
+  EXPECT_EQ(data.checkpoint_int, 3);
+  ASSERT_TRUE(data.checkpoints);
+  EXPECT_TRUE(data.checkpoints->empty());
+}
+
+TEST_F(RecordTest, ReadingKeepsDefaultsForMissingKeysAndAcceptsAnyNumberForm) {
+  Store("Goods", R"({"Money":12,"colorSettings":[{"id":3,"_Glossiness":5e-1,"_Metallic":1,)"
+                 R"("color":{"r":0.25,"a":0},"extra":true}],"unknown":[1,2]})");
+  Store("SetUp", R"({"YaoGan":false})");
+  const GoodsData& goods = Data<GoodsData>::Instance();
+  EXPECT_EQ(goods.Money, 12);
+  EXPECT_EQ(goods.skinChanging, 0);
+  ASSERT_TRUE(goods.colorSettings);
+  ASSERT_EQ(goods.colorSettings->size(), 1u);
+  const auto& style = goods.colorSettings->front();
+  EXPECT_EQ(style.id, 3);
+  EXPECT_EQ(style._Glossiness, 0.5f);
+  EXPECT_EQ(style._Metallic, 1.0f);
+  EXPECT_EQ(style.color, glm::vec4(0.25f, 0.0f, 0.0f, 0.0f));
+  const SetUpData& setUp = Data<SetUpData>::Instance();
+  EXPECT_FALSE(setUp.YingYue);
+  EXPECT_FALSE(setUp.YaoGan);
+  EXPECT_TRUE(log_.Texts(engine::LogLevel::Error).empty());
+}
+
+TEST_F(RecordTest, GarbageStoredValueStartsFromDefaultsAndIsKept) {
+  const std::string otherKeyCipher =
+      Tool::ToBase64(Tool::Dense(std::vector<std::uint8_t>(40, 'x'), std::string(32, 'k')));
+  struct Case {
+    const char* name;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {"not Base64", "@@not base64@@"},
+      {"another key", otherKeyCipher},
+      {"not JSON", *Tool::Dense("Money=5")},
+      {"not an object", *Tool::Dense("[1,2]")},
+      {"a field of the wrong type", *Tool::Dense(R"({"Money":"lots"})")},
+      {"a fractional count", *Tool::Dense(R"({"Money":1.5})")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Data<GoodsData>::Reset();
+    log_.Clear();
+    Prefs().SetString("Goods", c.stored);
+    Prefs().DeleteKey("Goods.bad");
+
+    GoodsData& goods = Data<GoodsData>::Instance();
+    EXPECT_EQ(goods.Money, 0);
+    EXPECT_FALSE(goods.colorSettings);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "\"Goods\""));
+    EXPECT_EQ(Prefs().GetString("Goods.bad"), c.stored);
+
+    goods.Money = 9;
+    goods.Save();
+    engine::PlayerPrefs fromDisk(Runtime());
+    EXPECT_EQ(fromDisk.GetString("Goods.bad"), c.stored);
+    EXPECT_EQ(Tool::Decrypt(fromDisk.GetString("Goods")).value_or("").find("\"Money\":9"), 1u);
+  }
+}
+
+TEST_F(RecordTest, GarbageStoreFileStartsEveryRecordFromDefaults) {
+  userData_.Write("prefs.json", "{\"Goods\": \"unterminated");
+  const GoodsData& goods = Data<GoodsData>::Instance();
+  EXPECT_EQ(goods.Money, 0);
+  EXPECT_FALSE(goods.colorSettings);
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "unreadable"));
+}
+
+TEST_F(RecordTest, EveryRecordReadsBackWhatItSaved) {
+  {
+    SCOPED_TRACE("CheckpointData");
+    GameController::CheckpointZong = 3;
+    CheckpointData& data = Data<CheckpointData>::Instance();
+    data.Initial();
+    data.checkpoint_int = 2;
+    (*data.checkpoints)[0] = CheckpointData::Checkpoint(0);
+    (*data.checkpoints)[0].Grade = 3;
+    (*data.checkpoints)[0].State = 2;
+    (*data.checkpoints)[1].State = 1;
+    const CheckpointData& loaded = SaveAndReload<CheckpointData>();
+    EXPECT_EQ(loaded.checkpoint_int, 2);
+    ASSERT_TRUE(loaded.checkpoints);
+    ASSERT_EQ(loaded.checkpoints->size(), 3u);
+    EXPECT_EQ((*loaded.checkpoints)[0].Grade, 3);
+    EXPECT_EQ((*loaded.checkpoints)[0].State, 2);
+    EXPECT_EQ((*loaded.checkpoints)[1].State, 1);
+    EXPECT_EQ((*loaded.checkpoints)[2].id, 2);
+    EXPECT_EQ((*loaded.checkpoints)[2].State, 0);
+  }
+  {
+    SCOPED_TRACE("GoodsData");
+    GoodsData& data = Data<GoodsData>::Instance();
+    data.Initial();
+    data.Money = 1234;
+    data.colorSettingCount = 1;
+    data.skinChanging = 1;
+    data.colorSettings->emplace_back(1, 0.35f, 0.9f, glm::vec4(0.1f, 0.7f, 1.0f / 3.0f, 1.0f), 4);
+    const GoodsData& loaded = SaveAndReload<GoodsData>();
+    EXPECT_EQ(loaded.Money, 1234);
+    EXPECT_EQ(loaded.colorSettingCount, 1);
+    EXPECT_EQ(loaded.skinChanging, 1);
+    ASSERT_TRUE(loaded.colorSettings);
+    ASSERT_EQ(loaded.colorSettings->size(), 2u);
+    const auto& style = (*loaded.colorSettings)[1];
+    EXPECT_EQ(style.id, 1);
+    EXPECT_EQ(style._Glossiness, 0.35f);
+    EXPECT_EQ(style._Metallic, 0.9f);
+    EXPECT_EQ(style.color, glm::vec4(0.1f, 0.7f, 1.0f / 3.0f, 1.0f));
+    EXPECT_EQ(style.picture, 4);
+  }
+  {
+    SCOPED_TRACE("SetUpData");
+    SetUpData& data = Data<SetUpData>::Instance();
+    data.YingYue = true;
+    data.YingXiao = true;
+    data.YaoGan = false;
+    const SetUpData& loaded = SaveAndReload<SetUpData>();
+    EXPECT_TRUE(loaded.YingYue);
+    EXPECT_TRUE(loaded.YingXiao);
+    EXPECT_FALSE(loaded.YaoGan);
+    EXPECT_EQ(StoredOnDisk("SetUp"), R"({"YingYue":true,"YingXiao":true,"YaoGan":false})");
+  }
+  {
+    SCOPED_TRACE("SignInData");
+    SignInData& data = Data<SignInData>::Instance();
+    data.BonusDays = 6;
+    data.GameLoginTime = 1767225600;
+    const SignInData& loaded = SaveAndReload<SignInData>();
+    EXPECT_EQ(loaded.BonusDays, 6);
+    EXPECT_EQ(loaded.GameLoginTime, 1767225600);
+    EXPECT_EQ(StoredOnDisk("SignIn"), R"({"BonusDays":6,"GameLoginTime":1767225600})");
+  }
+  EXPECT_TRUE(log_.Texts(engine::LogLevel::Error).empty());
+}
+
+}  // namespace
