@@ -38,7 +38,8 @@ float AudioDevice::GainOf(const Voice& voice) {
 std::vector<HeardVoice> AudioDevice::Voices() const {
   std::vector<HeardVoice> heard;
   for (const Voice& voice : voices_)
-    if (Sounding(voice)) heard.push_back({voice.source, voice.clip, GainOf(voice), voice.oneShot});
+    if (Sounding(voice))
+      heard.push_back({voice.source, voice.clip, GainOf(voice), voice.oneShot, voice.startedAt});
   return heard;
 }
 

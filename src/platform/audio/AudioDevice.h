@@ -21,6 +21,8 @@ struct HeardVoice {
   float gain;
   /// Started by PlayOneShot rather than Play.
   bool oneShot;
+  /// The run's unscaled time (Clock::RealTime) at which the voice began.
+  double startedAt;
 };
 
 /// The run's audio output: `Runtime::Get().Service<AudioDevice>()`. It keeps what every

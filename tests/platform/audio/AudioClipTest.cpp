@@ -6,6 +6,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "tests/platform/audio/AudioTestFiles.h"
+#include "tests/platform/audio/ToneFixture.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {

@@ -27,9 +27,4 @@ inline std::string SilentWav(std::uint32_t rate, std::uint32_t samples) {
   return wav;
 }
 
-/// The committed one-second OGG Vorbis tone (22050 Hz, mono, made with sox).
-inline std::string ToneOggPath() {
-  return std::string(ROLLAWAY_AUDIO_FIXTURES) + "/tone.ogg";
-}
-
 }  // namespace audiotest

@@ -4,7 +4,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/sdl/MixerAudioBackend.h"
-#include "tests/platform/audio/AudioTestFiles.h"
+#include "tests/platform/audio/ToneFixture.h"
 
 namespace {
 
