@@ -31,12 +31,17 @@ class Text : public Graphic {
 
   const std::string& GetText() const { return text_; }
   void SetText(const std::string& text) { text_ = text; }
-  /// The text as coloured runs in the element's colour, parsed anew on each call; the renderer
-  /// calls it when it lays the text out.
-  std::vector<TextRun> Runs() const;
+  /// The text as coloured runs in the element's colour. Parsed again only after the text, colour
+  /// or rich-text flag changed, so the renderer may ask every frame.
+  const std::vector<TextRun>& Runs() const;
 
  private:
   std::string text_;
+  mutable bool runsValid_ = false;
+  mutable std::string runsText_;
+  mutable glm::vec4 runsColour_{0.0f};
+  mutable bool runsRich_ = false;
+  mutable std::vector<TextRun> runs_;
 };
 
 }  // namespace engine
