@@ -2,6 +2,7 @@
 #include <stb/stb_image_write.h>
 
 #include "platform/scene/Template.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -53,6 +54,23 @@ TEST_F(UiResourcesTest, SpriteFieldLoadsTheWholeTexture) {
   EXPECT_FLOAT_EQ(image->FillAmount(), 0.25f);
   EXPECT_FALSE(image->raycastTarget);
   EXPECT_EQ(image->color, glm::vec4(0, 1, 0, 1));
+}
+
+TEST_F(UiResourcesTest, DisabledButtonFromTemplateTintsItsTargetGraphic) {
+  WriteResource("Prefabs/UI/Pause.prefab.json", R"({
+    "name": "Pause", "components": [ { "type": "RectTransform" },
+      { "type": "Button", "interactable": false, "targetGraphic": "#Icon" } ],
+    "children": [ { "name": "Icon", "components": [ { "type": "RectTransform" },
+      { "type": "Image" } ] } ] })");
+  auto pause = Runtime().GetResources().LoadTemplate("Prefabs/UI/Pause");
+  ASSERT_TRUE(pause);
+  engine::GameObject& copy = pause->Instantiate(Scene(), nullptr);
+  auto* button = copy.GetComponent<engine::Button>();
+  auto* icon = copy.FindChild("Icon")->GetComponent<engine::Image>();
+  EXPECT_FALSE(button->Interactable());
+  EXPECT_EQ(button->TargetGraphic(), icon);
+  EXPECT_EQ(icon->Tint(), button->disabledColor);
+  EXPECT_EQ(icon->DrawColour(), button->disabledColor);
 }
 
 TEST_F(UiResourcesTest, PreserveAspectFitsTheSpriteAboutThePivot) {
