@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/BaseActivity.h"
+#include "platform/scene/Handle.h"
+
+class CollisionListener;
+class YiDongEntity;
+
+namespace engine {
+class Collider;
+struct Collision;
+}  // namespace engine
+
+/// The ball's contacts, told apart by a word in the other object's name: speed pads
+/// ("JinTai_JIaSu") push it, jump pads ("JinTai_TiaoYue") throw it up, platform blocks ("Cube")
+/// carry it, coins ("Coin") are taken and death zones ("SiWan") end the attempt. The first word
+/// that matches decides.
+class LeadView : public BaseActivity {
+ public:
+  /// The ball's entity, shared with YiDongView; only its `ballBody` is used here.
+  YiDongEntity* Entity = nullptr;
+
+  /// Every physics step of a collision: pads and blocks.
+  void Touching(const engine::Collision& collision);
+  /// The ball enters a trigger: coins and death zones.
+  void Entering(engine::Collider& other);
+
+ protected:
+  void OnCreated() override;
+  void OnStarted() override;
+  void OnDestroyed() override;
+
+ private:
+  /// The relay the handlers sit in; emptied when the View ends, since the ball's object (and its
+  /// contacts) outlast the View until the end of the frame.
+  engine::Handle<CollisionListener> relay_;
+};

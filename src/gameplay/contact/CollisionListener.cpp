@@ -1,0 +1,45 @@
+#include "gameplay/contact/CollisionListener.h"
+
+#include "platform/scene/GameObject.h"
+
+namespace {
+
+// A handler may assign its own slot (a View replacing its handler); calling a copy keeps the
+// running callable alive until it returns.
+template <class Action, class Argument>
+void Raise(const Action& slot, Argument& argument) {
+  if (!slot) return;
+  Action running = slot;
+  running(argument);
+}
+
+}  // namespace
+
+CollisionListener& CollisionListener::Get(engine::GameObject& go) {
+  if (CollisionListener* own = go.GetComponent<CollisionListener>()) return *own;
+  return go.AddComponent<CollisionListener>();
+}
+
+void CollisionListener::OnCollisionEnter(const engine::Collision& collision) {
+  Raise(actionCollisionEnter, collision);
+}
+
+void CollisionListener::OnCollisionStay(const engine::Collision& collision) {
+  Raise(actionCollisionStay, collision);
+}
+
+void CollisionListener::OnCollisionExit(const engine::Collision& collision) {
+  Raise(actionCollisionExit, collision);
+}
+
+void CollisionListener::OnTriggerEnter(engine::Collider& other) {
+  Raise(actionTriggerEnter, other);
+}
+
+void CollisionListener::OnTriggerStay(engine::Collider& other) {
+  Raise(actionTriggerStay, other);
+}
+
+void CollisionListener::OnTriggerExit(engine::Collider& other) {
+  Raise(actionTriggerExit, other);
+}
