@@ -61,11 +61,16 @@ void Administration_Update::Stop_Fixed(std::string_view id) {
 }
 
 void Administration_Update::StopLoops(LoopList& loops, std::string_view id) {
-  auto kept =
-      std::stable_partition(loops.begin(), loops.end(),
-                            [id](const std::unique_ptr<Loop>& loop) { return loop->id != id; });
-  if (kept == loops.end()) return;
-  std::move(kept, loops.end(), std::back_inserter(stopped_));
+  auto matches = [id](const std::unique_ptr<Loop>& loop) { return loop->id == id; };
+  auto first = std::find_if(loops.begin(), loops.end(), matches);
+  if (first == loops.end()) return;
+  auto kept = first;
+  for (auto it = first; it != loops.end(); ++it) {
+    if (!matches(*it))
+      *kept++ = std::move(*it);
+    else if (inPass_)
+      stopped_.push_back(std::move(*it));  // It may be the loop that is running.
+  }
   loops.erase(kept, loops.end());
 }
 
@@ -78,6 +83,7 @@ void Administration_Update::RunActions(ActionList& actions) {
 
 void Administration_Update::RunLoops(LoopList& loops,
                                      void (Administration_Update::*stop)(std::string_view)) {
+  inPass_ = true;
   for (std::size_t i = 0; i < loops.size(); ++i) {
     Loop& loop = *loops[i];
     if (loop._loopAction)
@@ -85,6 +91,7 @@ void Administration_Update::RunLoops(LoopList& loops,
     else
       (this->*stop)(loop.id);
   }
+  inPass_ = false;
   stopped_.clear();
 }
 
@@ -100,8 +107,10 @@ void Administration_Update::LateUpdate() {
 
 void Administration_Update::FixedUpdate() {
   // Actions of this pass must leave the physics lists alone; an empty loop is simply skipped.
+  inPass_ = true;
   for (std::size_t i = 0; i < _Fixed_Loop.size(); ++i)
     if (_Fixed_Loop[i]->_loopAction) _Fixed_Loop[i]->_loopAction();
+  inPass_ = false;
   stopped_.clear();
   RunActions(_Fixed_Action);
 }

@@ -63,7 +63,7 @@ class Administration_Update : public engine::Behaviour {
 
  private:
   // Loops live on the heap so that a loop keeps its place in memory while it runs, even when it
-  // appends to its list or stops itself; stopped loops are freed after the pass.
+  // appends to its list or stops itself.
   using LoopList = std::vector<std::unique_ptr<Loop>>;
   // A deque keeps a running action where it is while it appends to its own list.
   using ActionList = std::deque<Action>;
@@ -79,7 +79,9 @@ class Administration_Update : public engine::Behaviour {
   LoopList _Late_Loop;
   ActionList _Fixed_Action;
   LoopList _Fixed_Loop;
+  // Loops stopped during a pass, freed when it ends.
   LoopList stopped_;
+  bool inPass_ = false;
 };
 
 }  // namespace SDK

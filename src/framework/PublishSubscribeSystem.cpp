@@ -15,21 +15,25 @@ PublishSubscribeSystem& PublishSubscribeSystem::Instance() {
   return *instance_;
 }
 
+PublishSubscribeSystem::InvocationList& PublishSubscribeSystem::Writable(
+    std::shared_ptr<InvocationList>& entry) {
+  if (!entry)
+    entry = std::make_shared<InvocationList>();
+  else if (entry.use_count() > 1)
+    entry = std::make_shared<InvocationList>(*entry);
+  return *entry;
+}
+
 ReceiptInfo PublishSubscribeSystem::AddListeners(std::string ev_name, AnyAction d) {
-  auto combined = std::make_shared<InvocationList>();
-  auto it = listeners_.find(ev_name);
-  if (it != listeners_.end() && it->second && !it->second->empty()) {
-    const detail::ActionTarget* first = it->second->front().Target();
-    if (d && first->Signature() != d.Target()->Signature()) {
-      // Handlers of one name share one argument list, or a publication could not reach them all.
-      engine::Log::Error("Subscribe " + ev_name + ": " + d.TextForm() +
-                         " does not match the handlers already subscribed");
-      return ReceiptInfo{std::move(ev_name), std::move(d)};
-    }
-    *combined = *it->second;
+  std::shared_ptr<InvocationList>& entry = listeners_[ev_name];
+  if (entry && !entry->empty() && d &&
+      entry->front().Target()->Signature() != d.Target()->Signature()) {
+    // Handlers of one name share one argument list, or a publication could not reach them all.
+    engine::Log::Error("Subscribe " + ev_name + ": " + d.TextForm() +
+                       " does not match the handlers already subscribed");
+    return ReceiptInfo{std::move(ev_name), std::move(d)};
   }
-  if (d) combined->push_back(d);
-  listeners_[ev_name] = std::move(combined);
+  if (d) Writable(entry).push_back(d);
   return ReceiptInfo{std::move(ev_name), std::move(d)};
 }
 
@@ -42,9 +46,9 @@ void PublishSubscribeSystem::RemoveLitener(std::string_view s, const AnyAction& 
   if (!it->second) return;
   auto last = std::find(it->second->rbegin(), it->second->rend(), receipt);
   if (last == it->second->rend()) return;
-  auto remaining = std::make_shared<InvocationList>(*it->second);
-  remaining->erase(std::prev(last.base()) - it->second->begin() + remaining->begin());
-  it->second = std::move(remaining);
+  auto index = std::distance(it->second->begin(), std::prev(last.base()));
+  InvocationList& handlers = Writable(it->second);
+  handlers.erase(handlers.begin() + index);
 }
 
 void PublishSubscribeSystem::Publish(std::string_view ev_name,
@@ -55,7 +59,7 @@ void PublishSubscribeSystem::Publish(std::string_view ev_name,
     listeners_.erase(it);
     return;
   }
-  std::shared_ptr<const InvocationList> handlers = it->second;
+  std::shared_ptr<const InvocationList> handlers = it->second;  // Held: see Writable.
   for (const AnyAction& handler : *handlers) {
     if (!handler.Target()->Invoke(parameters)) {
       engine::Log::Error("Publish " + std::string(ev_name) + ": " +

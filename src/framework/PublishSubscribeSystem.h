@@ -38,10 +38,13 @@ class PublishSubscribeSystem : public engine::Behaviour {
   static void ResetForTests();
 
  private:
-  // Like a combined delegate, a list is never changed in place: a publication walks the list it
-  // started with while handlers subscribe or leave.
+  // Like a combined delegate, a publication walks the list it started with while handlers
+  // subscribe or leave: a list that a publication holds is copied before it changes.
   using InvocationList = std::vector<AnyAction>;
 
+  /// The list of `entry`, ready to be changed.
+  static InvocationList& Writable(std::shared_ptr<InvocationList>& entry);
+
   static inline engine::Handle<PublishSubscribeSystem> instance_;
-  std::map<std::string, std::shared_ptr<const InvocationList>, std::less<>> listeners_;
+  std::map<std::string, std::shared_ptr<InvocationList>, std::less<>> listeners_;
 };
