@@ -1,0 +1,39 @@
+// rollaway-level: the content tools of the build (tables and level files).
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "BuildSettings.h"
+#include "tools/Subcommand.h"
+#include "tools/ToolArgs.h"
+
+namespace {
+
+void PrintUsage(std::ostream& out, const std::vector<tools::Subcommand>& commands) {
+  out << "usage: rollaway-level COMMAND ARGS...\n";
+  for (const tools::Subcommand& command : commands)
+    out << "  rollaway-level " << command.name << " " << command.usage << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<tools::Subcommand> commands = tools::AllSubcommands();
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    PrintUsage(std::cerr, commands);
+    return 1;
+  }
+  if (args[0] == "--help" || args[0] == "-h") {
+    PrintUsage(std::cout, commands);
+    return 0;
+  }
+  if (args[0] == "--version") {
+    std::cout << "rollaway-level " << BuildSettings::kVersion << "\n";
+    return 0;
+  }
+  for (const tools::Subcommand& command : commands)
+    if (command.name == args[0]) return command.run({args.begin() + 1, args.end()});
+  return tools::Fail("unknown command \"" + args[0] + "\" (see --help)");
+}
