@@ -8,7 +8,13 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/ui/PointerEventData.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiComponents.h"
 #include "services/audio/AudioClass.h"
 #include "services/audio/AudioTypes.h"
 #include "services/audio/ButtonAudio.h"
@@ -229,7 +235,14 @@ TEST_F(AudioClassTest, StoppingAnIdStopsEveryLoopStartedUnderIt) {
 }
 
 TEST_F(AudioClassTest, ButtonAudioPlaysItsEffectOnAClick) {
+  engine::RegisterUiComponents();
   AudioClass& audio = Started();
+  engine::GameObject& canvas = Scene().CreateObject("Canvas");
+  auto& canvasRect = canvas.AddComponent<engine::RectTransform>();
+  canvasRect.SetAnchorMin(glm::vec2(0.0f));
+  canvasRect.SetAnchorMax(glm::vec2(1.0f));
+  canvas.AddComponent<engine::Canvas>();
+  canvas.AddComponent<engine::GraphicRaycaster>();
   struct Case {
     const char* name;
     std::optional<std::int32_t> i;  // Left at the default when empty.
@@ -239,10 +252,16 @@ TEST_F(AudioClassTest, ButtonAudioPlaysItsEffectOnAClick) {
                         Case{"silent", -1, nullptr}}) {
     SCOPED_TRACE(c.name);
     Effects(audio).Stop();
-    ButtonAudio& button = Scene().CreateObject("Button").AddComponent<ButtonAudio>();
-    if (c.i) button.i = *c.i;
-    engine::PointerEventData click;
-    button.OnPointerClick(click);
+    engine::GameObject& object = Scene().CreateObject(c.name, &canvas);
+    object.AddComponent<engine::RectTransform>().SetSizeDelta({200.0f, 100.0f});
+    object.AddComponent<engine::Image>();
+    auto& button = object.AddComponent<engine::Button>();
+    ButtonAudio& sound = object.AddComponent<ButtonAudio>();
+    if (c.i) sound.i = *c.i;
+    auto& events = Runtime().Service<engine::EventSystem>();
+    events.PointerDown(0, events.PressPoint(button));
+    events.PointerUp(0, events.PressPoint(button));
+    Frames(1);
     auto effects = HeardEffects();
     if (!c.expected) {
       EXPECT_TRUE(effects.empty());
@@ -250,6 +269,8 @@ TEST_F(AudioClassTest, ButtonAudioPlaysItsEffectOnAClick) {
       ASSERT_EQ(effects.size(), 1u);
       EXPECT_EQ(effects[0].clip, c.expected);
     }
+    Scene().Destroy(object);
+    Frames(1);
   }
 }
 
