@@ -153,7 +153,7 @@ void BaseActivity::_Destroy(engine::GameObject* o) {
 }
 
 void BaseActivity::_Destroy() {
-  std::shared_ptr<BaseActivity> self = shared_from_this();
+  std::shared_ptr<BaseActivity> self = weak_from_this().lock();  // Ending its Views may drop it.
   engine::GameObject* o = G.Get();
   if (AnomalyDetection(o)) return;
   if (const auto* subclass = GetClassSubclass(o)) {

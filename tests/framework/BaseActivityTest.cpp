@@ -269,6 +269,16 @@ TEST_F(BaseActivityTest, StaticDestroyLogsNothingAndRefusesUncomposedObjects) {
   EXPECT_EQ(Errors(), Journal{"该物体不存在，物体不是_Instantiate创建"});
 }
 
+TEST_F(BaseActivityTest, ComposingATreeAgainLeavesItsViewsAlone) {
+  GameObject* root = InstantiateTree();
+  journal_.clear();
+  BaseActivity::WholeView(*root);
+  EXPECT_TRUE(journal_.empty());
+  EXPECT_EQ(Errors().size(), 5u);  // One per object of the tree.
+  EXPECT_EQ(BaseActivity::GetClassSubclass(root)->size(), 3u);
+  EXPECT_EQ(BaseActivity::GetClassBase(root)->baseActivities.size(), 2u);
+}
+
 TEST_F(BaseActivityTest, InactiveTemplateRootComposesNothing) {
   auto hidden = MakeTemplate(Node("Hidden", {"AlphaEntity"}, {Node("Child", {"AlphaEntity"})},
                                   /*active=*/false));

@@ -97,6 +97,15 @@ TEST_F(PublishSubscribeSystemTest, OneIntArgumentReachesTheHandler) {
   EXPECT_EQ(received, std::vector<int>{7});
 }
 
+TEST_F(PublishSubscribeSystemTest, SeveralArgumentsArriveInOrder) {
+  std::string received;
+  Bus().Subscribe("Mixed", MyAction<int, std::string, float>([&](int n, std::string s, float f) {
+                    received = std::to_string(n) + s + std::to_string(f);
+                  }));
+  Bus().Publish("Mixed", {2, std::string("x"), 0.5f});
+  EXPECT_EQ(received, "2x0.500000");
+}
+
 TEST_F(PublishSubscribeSystemTest, ArgumentsThatDoNotMatchReachNoHandler) {
   int calls = 0;
   Bus().Subscribe("MapChanging", MyAction<int>([&](int) { ++calls; }));
