@@ -19,8 +19,8 @@ class Runtime;
 /// the runtime when made: PointerDown, PointerMove and PointerUp only queue, and the queue is
 /// handled in the input phase of the next frame (at the slot of that frame system), in order. The
 /// frame system joins at the start of the frame after the service is made, so make the service
-/// before the first frame for events to count from frame one. SDL
-/// input and the automation driver call the same API, so runs behave the same headless.
+/// before the first frame for events to count from frame one. SDL input and the automation
+/// driver call the same API, so runs behave the same headless.
 ///
 /// A press raycasts the screen point through the drawn graphics from the top down (see
 /// CollectUiDrawOrder): the first active graphic with raycastTarget on, whose sorting canvas takes
