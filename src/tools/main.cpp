@@ -10,10 +10,10 @@
 
 namespace {
 
-void PrintUsage(std::ostream& out, const std::vector<tools::Subcommand>& commands) {
-  out << "usage: rollaway-level COMMAND ARGS...\n";
+void PrintUsage(const std::vector<tools::Subcommand>& commands) {
+  std::cout << "usage: rollaway-level COMMAND ARGS...\n";
   for (const tools::Subcommand& command : commands)
-    out << "  rollaway-level " << command.name << " " << command.usage << "\n";
+    std::cout << "  rollaway-level " << command.name << " " << command.usage << "\n";
 }
 
 }  // namespace
@@ -21,12 +21,9 @@ void PrintUsage(std::ostream& out, const std::vector<tools::Subcommand>& command
 int main(int argc, char** argv) {
   const std::vector<tools::Subcommand> commands = tools::AllSubcommands();
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) {
-    PrintUsage(std::cerr, commands);
-    return 1;
-  }
+  if (args.empty()) return tools::Fail("no command given (see --help)");
   if (args[0] == "--help" || args[0] == "-h") {
-    PrintUsage(std::cout, commands);
+    PrintUsage(commands);
     return 0;
   }
   if (args[0] == "--version") {
