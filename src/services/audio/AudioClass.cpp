@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/ConfigController.h"
 #include "data/SetUpData.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"

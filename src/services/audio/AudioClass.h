@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "data/ConfigController.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/time/Routine.h"
 #include "services/audio/SoundEffects_loop.h"
+
+class Entity_AudioConfig;
 
 namespace engine {
 class AudioClip;
