@@ -68,7 +68,7 @@ engine::GameObject* LevelBuilder::MoXingChuShiHua(const FangKuai& record,
   if (choice.kind == TemplateMatch::Choice::Kind::MapDongTai)
     object = parent.FindChild(TemplateMatch::kMapDongTai);
   else if (choice.kind == TemplateMatch::Choice::Kind::Copy)
-    object = copier_(*templates_[std::size_t(choice.index)], parent);
+    object = copier_(templates_[std::size_t(choice.index)], parent);
   if (object) FuZhi(*object, record);
   return object;
 }

@@ -20,7 +20,11 @@ class LevelBuilder {
  public:
   using Templates = std::vector<std::shared_ptr<const engine::Template>>;
   /// Copies a template under a parent (the framework's composing copy); nullptr when refused.
-  using Copier = std::function<engine::GameObject*(const engine::Template&, engine::GameObject&)>;
+  using Copier = std::function<engine::GameObject*(const std::shared_ptr<const engine::Template>&,
+                                                   engine::GameObject&)>;
+
+  /// The wait after each group head; in practice one frame, so no frame copies the whole level.
+  static constexpr float kGroupWait = 0.0005f;
 
   /// `levelName` names the level in error lines ("V3").
   LevelBuilder(WuTi level, Templates templates, engine::GameObject& parent, std::string levelName,

@@ -30,10 +30,11 @@ class LevelBuilderTest : public testsupport::RuntimeTest {
   LevelBuilder Builder(std::vector<WuTiZu> records) {
     WuTi level;
     level.wuTiZus = std::move(records);
-    return LevelBuilder(std::move(level), templates_, holder_, "V7",
-                        [this](const engine::Template& source, GameObject& parent) {
-                          return &source.Instantiate(Scene(), &parent);
-                        });
+    return LevelBuilder(
+        std::move(level), templates_, holder_, "V7",
+        [this](const std::shared_ptr<const engine::Template>& source, GameObject& parent) {
+          return &source->Instantiate(Scene(), &parent);
+        });
   }
 
   /// Runs every group without waiting; false when a group fails.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "BuildSettings.h"
+#include "level/WuTi.h"
+
+/// A level file: the AES-256-ECB ciphertext (PKCS#7 padding, no header, no Base64) of the
+/// level's UTF-8 JSON text. The key is the build's data key unless another is given.
+class LevelFile {
+ public:
+  /// The plain text of a file, or why there is none.
+  struct Text {
+    std::optional<std::string> text;
+    std::string error;
+  };
+  /// The level of a file, or why there is none.
+  struct Decoded {
+    std::optional<WuTi> level;
+    std::string error;
+  };
+
+  /// "byte/V" + n + ".txt", relative to the packaged data folder.
+  static std::string RelativePath(int n);
+
+  static std::vector<std::uint8_t> Encode(const WuTi& level,
+                                          std::string_view key = BuildSettings::kDataKey);
+  /// Encrypts a JSON text as it stands (the content build and the tool keep authored text).
+  static std::vector<std::uint8_t> EncodeText(std::string_view text,
+                                              std::string_view key = BuildSettings::kDataKey);
+  static Text DecodeText(std::span<const std::uint8_t> bytes,
+                         std::string_view key = BuildSettings::kDataKey);
+  static Decoded Decode(std::span<const std::uint8_t> bytes,
+                        std::string_view key = BuildSettings::kDataKey);
+};
