@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/BaseActivity.h"
-#include "framework/BaseListen.h"
 
 namespace {
 
