@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/Cipher.h"
+#include "data/DataTypes.h"
 #include "data/Language.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
@@ -153,7 +154,9 @@ TEST_F(ConfigTest, LanguageBehaviourLocalisesTheActiveTreeOnStart) {
   for (engine::GameObject* object : {&title, &other, &hidden, &nested})
     object->AddComponent<engine::Text>().SetText("template");
   hidden.SetActive(false);
-  page.AddComponent<Language>();
+  // Added by name, as a template does.
+  RegisterDataTypes();
+  ASSERT_TRUE(dynamic_cast<Language*>(page.AddComponent("Language")));
 
   Frames(1);
   EXPECT_EQ(title.GetComponent<engine::Text>()->GetText(), "Rollaway!");
