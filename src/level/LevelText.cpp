@@ -1,9 +1,10 @@
 #include "level/LevelText.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "data/RecordJson.h"
 
 namespace {
 
@@ -12,14 +13,7 @@ using Json = nlohmann::json;
 // 2^128 - 2^103, half a step above the largest float: numbers from here on round to infinity.
 constexpr double kFloatOverflow = 0x1.ffffffp127;
 
-// Shortest text that reads back to the same float32, with ".0" on whole values.
-void AppendFloat(std::string& out, float value) {
-  char buffer[32];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  std::string_view text(buffer, std::size_t(end - buffer));
-  out += text;
-  if (text.find_first_of(".en") == std::string_view::npos) out += ".0";
-}
+void AppendFloat(std::string& out, float value) { out += RecordJson::Float(value).dump(); }
 
 void AppendString(std::string& out, const std::string& value) {
   out += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
