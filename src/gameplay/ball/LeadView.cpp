@@ -62,8 +62,11 @@ void LeadView::Touching(const engine::Collision& collision) {
   const engine::GameObject& other = *collision.gameObject;
   if (Has(other, "JinTai_JIaSu")) {
     const float yaw = other.GetTransform().EulerAngles().y;
-    for (const PadPush& pad : kPadPushes)
-      if (yaw == pad.yaw && body) body->AddForce(pad.force, engine::ForceMode::Force);
+    for (const PadPush& pad : kPadPushes) {
+      if (yaw != pad.yaw) continue;
+      if (body) body->AddForce(pad.force, engine::ForceMode::Force);
+      break;
+    }
   } else if (Has(other, "JinTai_TiaoYue")) {
     if (body) body->SetVelocity(kJumpVelocity);
     SDK::AudioClass::Instance().Play_SoundEffects(kJumpSound);
