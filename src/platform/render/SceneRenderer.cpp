@@ -115,14 +115,6 @@ void SceneRenderer::Collect(const Scene& scene) {
                         renderer->mesh->BoundingRadius() * MaxScale(model)});
     }
   });
-  // Equal meshes and materials next to each other: each run becomes one instanced draw.
-  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    auto key = [](const Item& item) {
-      return std::tuple(item.renderer->mesh.get(), item.renderer->material.get(),
-                        item.renderer->receiveShadows);
-    };
-    return key(a) < key(b);
-  });
 }
 
 void SceneRenderer::Draw(const Scene& scene, glm::ivec2 size) {
@@ -222,12 +214,50 @@ void SceneRenderer::DrawRuns(const std::vector<const Item*>& items, bool byMater
   glBindVertexArray(0);
 }
 
+void SceneRenderer::OrderFrontToBack(const Camera& camera) {
+  // Software renderers pay for every shaded pixel: drawing near things first lets the depth test
+  // skip most of what lies behind them. Runs keep their instances together, nearest first, and
+  // the runs go in the order of their nearest instance.
+  glm::vec3 eye = camera.GetTransform().Position();
+  glm::vec3 forward = camera.GetTransform().Forward();
+  auto depth = [&](const Item* item) {
+    return glm::dot(item->centre - eye, forward) - item->radius;
+  };
+  auto key = [](const Item* item) {
+    return std::tuple(item->renderer->mesh.get(), item->renderer->material.get(),
+                      item->renderer->receiveShadows);
+  };
+  std::sort(drawn_.begin(), drawn_.end(), [&](const Item* a, const Item* b) {
+    return key(a) != key(b) ? key(a) < key(b) : depth(a) < depth(b);
+  });
+  struct Run {
+    std::size_t begin, end;
+    float nearest;
+  };
+  std::vector<Run> runs;
+  for (std::size_t begin = 0; begin < drawn_.size();) {
+    std::size_t end = begin + 1;
+    while (end < drawn_.size() && key(drawn_[end]) == key(drawn_[begin])) ++end;
+    runs.push_back({begin, end, depth(drawn_[begin])});
+    begin = end;
+  }
+  std::sort(runs.begin(), runs.end(),
+            [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
+  ordered_.clear();
+  for (const Run& run : runs)
+    ordered_.insert(ordered_.end(), drawn_.begin() + std::ptrdiff_t(run.begin),
+                    drawn_.begin() + std::ptrdiff_t(run.end));
+  drawn_.swap(ordered_);
+}
+
 void SceneRenderer::DrawShadows(const glm::mat4& lightViewProjection) {
   auto planes = FrustumPlanes(lightViewProjection);
   drawn_.clear();
   for (const Item& item : items_)
     if (item.renderer->castShadows && SphereVisible(planes, item.centre, item.radius))
       drawn_.push_back(&item);
+  std::sort(drawn_.begin(), drawn_.end(),
+            [](const Item* a, const Item* b) { return a->renderer->mesh < b->renderer->mesh; });
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -253,6 +283,7 @@ void SceneRenderer::DrawLit(const Camera& camera, const Light* light,
   drawn_.clear();
   for (const Item& item : items_)
     if (SphereVisible(planes, item.centre, item.radius)) drawn_.push_back(&item);
+  OrderFrontToBack(camera);
 
   lit_.Use();
   glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -266,7 +297,6 @@ void SceneRenderer::DrawLit(const Camera& camera, const Light* light,
   SetVec3(lit_.Uniform("uLightColor"), light ? light->color * light->intensity : glm::vec4(0.0f));
   bool shadows = light && light->shadows;
   glUniform1f(lit_.Uniform("uShadowStrength"), shadows ? light->shadowStrength : 0.0f);
-  glUniform2f(lit_.Uniform("uShadowTexel"), 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glUniform1i(lit_.Uniform("uShadowMap"), 1);

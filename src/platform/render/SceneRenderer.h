@@ -36,9 +36,9 @@ class SceneRenderer {
   void Draw(const Scene& scene, glm::ivec2 size);
 
   /// Side of the square shadow map in texels.
-  static constexpr int kShadowMapSize = 2048;
+  static constexpr int kShadowMapSize = 1024;
   /// How far from the camera shadows reach, in metres: a level's surroundings, not the horizon.
-  static constexpr float kShadowDistance = 60.0f;
+  static constexpr float kShadowDistance = 40.0f;
 
  private:
   struct Instance {
@@ -56,6 +56,8 @@ class SceneRenderer {
   SceneRenderer(GpuCache& cache, Shader lit, Shader shadow, Shader sky);
   void Collect(const Scene& scene);
   glm::mat4 LightViewProjection(const Camera& camera, const Light& light) const;
+  /// Puts drawn_ into runs of equal mesh and material, nearest run and instance first.
+  void OrderFrontToBack(const Camera& camera);
   void DrawShadows(const glm::mat4& lightViewProjection);
   void DrawLit(const Camera& camera, const Light* light, const glm::mat4& viewProjection,
                const glm::mat4& lightViewProjection);
@@ -76,6 +78,7 @@ class SceneRenderer {
   GLuint emptyVertexArray_ = 0;
   std::vector<Item> items_;
   std::vector<const Item*> drawn_;
+  std::vector<const Item*> ordered_;
   std::vector<Instance> instances_;
 };
 

@@ -55,10 +55,10 @@ uniform vec3 uCameraPosition;
 uniform bool uReceiveShadows;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
 out vec4 fragColor;
 
-// 1 lit, 0 in shadow; four taps of hardware-filtered comparisons soften the edge.
+// 1 lit, 0 in shadow. The comparison sampler filters four texels at once, which softens the
+// edge enough at this map size; more taps cost too much on software renderers.
 float Lit(vec3 normal) {
   if (!uReceiveShadows || uShadowStrength <= 0.0) return 1.0;
   vec3 coord = vShadow.xyz / vShadow.w * 0.5 + 0.5;
@@ -66,12 +66,7 @@ float Lit(vec3 normal) {
     return 1.0;
   float slope = 1.0 - clamp(dot(normal, uToLight), 0.0, 1.0);
   coord.z -= 0.0015 + 0.004 * slope;
-  float lit = 0.0;
-  lit += texture(uShadowMap, coord + vec3(-0.5, -0.5, 0.0) * vec3(uShadowTexel, 0.0));
-  lit += texture(uShadowMap, coord + vec3(0.5, -0.5, 0.0) * vec3(uShadowTexel, 0.0));
-  lit += texture(uShadowMap, coord + vec3(-0.5, 0.5, 0.0) * vec3(uShadowTexel, 0.0));
-  lit += texture(uShadowMap, coord + vec3(0.5, 0.5, 0.0) * vec3(uShadowTexel, 0.0));
-  return mix(1.0, lit * 0.25, uShadowStrength);
+  return mix(1.0, texture(uShadowMap, coord), uShadowStrength);
 }
 
 void main() {

@@ -1,0 +1,174 @@
+// Frame time of a level-sized scene at 1280x720 on a private Xvfb (Mesa's llvmpipe renders it on
+// the CPU): the whole frame, the 3D scene alone and the UI alone. Each reports the median frame
+// time, since a software renderer's occasional slow frame says little about the usual one.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "XvfbServer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/render/WindowedApp.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiComponents.h"
+
+namespace {
+
+using engine::GameObject;
+
+std::shared_ptr<engine::Material> MakeMaterial(glm::vec4 colour, float glossiness, float metallic) {
+  auto material = std::make_shared<engine::Material>();
+  material->color = colour;
+  material->glossiness = glossiness;
+  material->metallic = metallic;
+  return material;
+}
+
+void AddMesh(engine::Scene& scene, std::shared_ptr<engine::Mesh> mesh,
+             std::shared_ptr<engine::Material> material, glm::vec3 position, glm::vec3 scale) {
+  GameObject& object = scene.CreateObject("Piece");
+  object.GetTransform().SetPosition(position);
+  object.GetTransform().SetLocalScale(scale);
+  auto& renderer = object.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = std::move(mesh);
+  renderer.material = std::move(material);
+}
+
+/// 300 platform boxes in three materials, 50 coins, the ball, a camera behind it and the sun.
+void BuildLevel(engine::Scene& scene) {
+  const std::shared_ptr<engine::Material> boxes[] = {
+      MakeMaterial({0.55f, 0.6f, 0.65f, 1.0f}, 0.3f, 0.0f),
+      MakeMaterial({0.35f, 0.55f, 0.8f, 1.0f}, 0.5f, 0.0f),
+      MakeMaterial({0.8f, 0.45f, 0.3f, 1.0f}, 0.2f, 0.0f)};
+  for (int i = 0; i < 300; ++i) {
+    glm::vec3 position(float(i % 15) * 2.0f - 14.0f, float((i * 7) % 3) * 0.5f,
+                       float(i / 15) * 2.0f - 4.0f);
+    AddMesh(scene, engine::Mesh::Cube(), boxes[i % 3], position, {2.0f, 0.5f, 2.0f});
+  }
+  auto gold = MakeMaterial({1.0f, 0.8f, 0.2f, 1.0f}, 0.8f, 1.0f);
+  for (int i = 0; i < 50; ++i)
+    AddMesh(scene, engine::Mesh::Cylinder(), gold,
+            {float(i % 10) * 3.0f - 13.5f, 1.5f, float(i / 10) * 7.0f}, {0.6f, 0.05f, 0.6f});
+  AddMesh(scene, engine::Mesh::Sphere(), MakeMaterial({0.9f, 0.2f, 0.2f, 1.0f}, 0.9f, 0.3f),
+          {0.0f, 1.5f, 0.0f}, glm::vec3(1.0f));
+  GameObject& camera = scene.CreateObject("Main Camera");
+  camera.GetTransform().SetPosition({0.0f, 8.0f, -10.0f});
+  camera.GetTransform().SetEulerAngles({35.0f, 0.0f, 0.0f});
+  camera.AddComponent<engine::Camera>();
+  GameObject& sun = scene.CreateObject("Directional Light");
+  sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+  sun.AddComponent<engine::Light>();
+}
+
+GameObject& AddUiObject(engine::Scene& scene, const char* name, GameObject& parent,
+                        glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+  GameObject& object = scene.CreateObject(name, &parent);
+  auto rect = std::make_shared<engine::RectTransform>();
+  object.ReplaceTransform(rect);
+  rect->SetAnchorMin(anchor);
+  rect->SetAnchorMax(anchor);
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return object;
+}
+
+/// The HUD: coin count, clock, level title, the coin bar and the pause button.
+void BuildHud(engine::Scene& scene) {
+  GameObject& canvas = scene.CreateObject("UI");
+  canvas.ReplaceTransform(std::make_shared<engine::RectTransform>());
+  canvas.AddComponent<engine::Canvas>();
+  struct Label {
+    const char* text;
+    glm::vec2 anchor, position;
+  };
+  const Label labels[] = {{"12", {0.1f, 0.93f}, {0, 0}},
+                          {"01:23.4", {0.5f, 0.93f}, {0, 0}},
+                          {"第 12 关 <color=#ffd040>金币</color> 12/50", {0.5f, 0.85f}, {0, 0}},
+                          {"暂停", {0.93f, 0.93f}, {0, 0}}};
+  for (const Label& label : labels) {
+    auto& text = AddUiObject(scene, "Text", canvas, label.anchor, label.position, {600, 90})
+                     .AddComponent<engine::Text>();
+    text.fontSize = 48;
+    text.alignment = engine::Text::Alignment::MiddleCenter;
+    text.SetText(label.text);
+  }
+  auto& bar = AddUiObject(scene, "Bar", canvas, {0.1f, 0.88f}, {200, 0}, {500, 30})
+                  .AddComponent<engine::Image>();
+  bar.type = engine::Image::Type::Filled;
+  bar.SetFillAmount(0.24f);
+  bar.color = {1.0f, 0.8f, 0.2f, 1.0f};
+  AddUiObject(scene, "Pause", canvas, {0.93f, 0.93f}, {0, 0}, {120, 120})
+      .AddComponent<engine::Image>()
+      .color = {0.2f, 0.2f, 0.2f, 0.6f};
+}
+
+double ProcessCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+enum class Content { Whole, SceneOnly, UiOnly };
+
+void Frame(benchmark::State& state, Content content) {
+  testsupport::XvfbServer server;
+  if (!server.Running()) {
+    state.SkipWithError(server.Error().c_str());
+    return;
+  }
+  engine::Runtime runtime({.headless = false});
+  engine::RegisterEngineComponents();
+  engine::RegisterUiComponents();
+  engine::RegisterRenderComponents();
+  engine::WindowOptions options;
+  options.vsync = false;
+  auto app = engine::WindowedApp::Open(runtime, options);
+  if (!app) {
+    state.SkipWithError("no window");
+    return;
+  }
+  if (content != Content::UiOnly) BuildLevel(runtime.GetScene());
+  if (content != Content::SceneOnly) BuildHud(runtime.GetScene());
+  runtime.StepFrames(10);  // Uploads, glyphs and shader warm-up out of the way.
+
+  std::vector<double> milliseconds;
+  double cpuStart = ProcessCpuMilliseconds();
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    runtime.Step(1.0f / 60.0f);
+    milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+  }
+  // llvmpipe shades on all cores: the work per frame, whatever else the machine is doing.
+  state.counters["cpu_ms_all_threads"] =
+      (ProcessCpuMilliseconds() - cpuStart) / double(milliseconds.size());
+  std::nth_element(milliseconds.begin(),
+                   milliseconds.begin() + std::ptrdiff_t(milliseconds.size() / 2),
+                   milliseconds.end());
+  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+}
+
+BENCHMARK_CAPTURE(Frame, whole, Content::Whole)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK_CAPTURE(Frame, scene_only, Content::SceneOnly)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
+BENCHMARK_CAPTURE(Frame, ui_only, Content::UiOnly)->Unit(benchmark::kMillisecond)->Iterations(120);
+
+}  // namespace
+
+BENCHMARK_MAIN();
