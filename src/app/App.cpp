@@ -1,27 +1,48 @@
 #include "app/App.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <system_error>
 
 #include "app/GameTypes.h"
 #include "app/automation/AutomationContext.h"
 #include "app/automation/AutomationDriver.h"
 #include "app/automation/CoreCommands.h"
+#include "app/automation/GameStateSections.h"
+#include "app/automation/InputCommands.h"
 #include "app/automation/PageCommands.h"
 #include "app/automation/PointerCommands.h"
 #include "app/automation/Recorder.h"
 #include "app/automation/StateDump.h"
+#include "data/DeviceLanguage.h"
 #include "framework/startup/GameController.h"
 #include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Screen.h"
+#include "platform/window/Window.h"
+#include "services/audio/RandomGenerator.h"
+#include "services/time/GameTimer.h"
 
 namespace {
 
 std::atomic<bool> stopRequested{false};
+
+/// The network-time server: the build's, unless ROLLAWAY_NTP_HOST / ROLLAWAY_NTP_PORT name another
+/// (the end-to-end tests point it at a closed loopback port so that no run touches the network).
+Tool::NtpServer NtpServerFromEnvironment() {
+  Tool::NtpServer server = Tool::NtpServer::FromBuildSettings();
+  if (const char* host = std::getenv("ROLLAWAY_NTP_HOST"); host && *host) server.host = host;
+  if (const char* port = std::getenv("ROLLAWAY_NTP_PORT"); port && *port) {
+    char* end = nullptr;
+    const long value = std::strtol(port, &end, 10);
+    if (*end == '\0' && value > 0 && value < 65536) server.port = int(value);
+  }
+  return server;
+}
 
 }  // namespace
 
@@ -66,25 +87,50 @@ std::optional<int> App::Start() {
     return 2;
   }
   engine::Log::OpenFile(options_.userDataDir / "rollaway.log");
-  if (!options_.headless) {
-    // No window system in this build yet: a windowed run behaves as a headless one.
-    engine::Log::Info("no window system in this build: running headless");
-    options_.headless = true;
-  }
   RegisterGameTypes();
+  if (!options_.lang.empty()) DeviceLanguage::Set(options_.lang);
   runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{
       .headless = options_.headless,
       .contentDir = options_.contentDir,
       .userDataDir = options_.userDataDir,
   });
   engine::Screen::Current().SetSize(options_.screenWidth, options_.screenHeight);
+  if (!options_.headless && !OpenWindow()) {
+    std::fprintf(stderr, "rollaway: cannot open the game window (--headless runs without one)\n");
+    return 2;
+  }
+  if (options_.seed) runtime_->Service<RandomGenerator>().Seed(*options_.seed);
+  GameTimer::Instance().UseServer(NtpServerFromEnvironment());
   dump_ = std::make_unique<StateDump>();
+  AddPlayStateSections(*dump_);
   AddPagesSection(*dump_);
+  AddRecordsSection(*dump_);
   if (!options_.record.empty()) recorder_ = std::make_unique<Recorder>();
   if (!options_.script.empty() && !LoadScript()) return 2;
   // The start scene: one object carrying the controller, which starts the game as it wakes.
-  runtime_->GetScene().CreateObject("GameController").AddComponent<GameController>();
+  auto& controller =
+      runtime_->GetScene().CreateObject("GameController").AddComponent<GameController>();
+  if (!controller.Started()) {
+    std::fprintf(stderr, "rollaway: the configuration tables cannot be loaded (see the log)\n");
+    return 2;
+  }
   return std::nullopt;
+}
+
+bool App::OpenWindow() {
+  auto window = engine::Window::Create(
+      engine::WindowOptions{.size = {options_.screenWidth, options_.screenHeight}});
+  if (!window) return false;
+  auto renderer = engine::Renderer::Create(window);
+  if (!renderer) return false;
+  // F12 keeps a picture of the frame beside the player's data.
+  window->SetKeyDownHandler(
+      [renderer = renderer.get(), folder = options_.userDataDir](std::string_view key) {
+        if (key == "f12") renderer->RequestScreenshot(engine::Renderer::NextScreenshotFile(folder));
+      });
+  runtime_->AddSystem(window);
+  runtime_->AddSystem(renderer);
+  return true;
 }
 
 bool App::LoadScript() {
@@ -104,12 +150,15 @@ bool App::LoadScript() {
       .quit = [this] { SaveOnQuit(); },
   });
   AddCoreCommands(*context_);
+  AddInputCommands(*context_);
   AddPointerCommands(*context_);
   AddPageCommands(*context_);
   return true;
 }
 
 int App::Loop() {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
   while (!runtime_->QuitRequested()) {
     if (stopRequested) {
       SaveOnQuit();
@@ -128,7 +177,12 @@ int App::Loop() {
           return 1;
       }
     }
-    runtime_->Step(runtime_->Options().fixedFrameTime);
+    // Headless runs repeat to the bit on the fixed frame time; a window runs on the wall clock.
+    const Clock::time_point now = Clock::now();
+    const float frameSeconds = options_.headless ? runtime_->Options().fixedFrameTime
+                                                 : std::chrono::duration<float>(now - last).count();
+    last = now;
+    runtime_->Step(frameSeconds);
     ++frame_;
     if (recorder_) recorder_->EndFrame();
   }

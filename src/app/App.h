@@ -34,6 +34,8 @@ class App {
  private:
   /// The exit status when the run cannot start, else nothing.
   std::optional<int> Start();
+  /// The window and its renderer, as frame systems of the run; false when either cannot be made.
+  bool OpenWindow();
   bool LoadScript();
   /// Steps frames until something ends the run; the exit status.
   int Loop();

@@ -5,7 +5,10 @@
 #include "app/automation/CommandArgs.h"
 #include "app/automation/Recorder.h"
 #include "app/automation/StateDump.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
+#include "services/ads/LocalAdsClient.h"
+#include "services/ads/TuoZhan.h"
 
 namespace {
 
@@ -36,6 +39,27 @@ CommandOutcome Dump(AutomationContext& context, const ScriptCommand& command) {
   return {};
 }
 
+CommandOutcome Screenshot(AutomationContext& context, const ScriptCommand& command) {
+  if (command.args.size() != 1) return CommandOutcome::Fail(CommandArgs::Usage(command, "FILE"));
+  auto* renderer = context.runtime.FindSystem<engine::Renderer>();
+  if (!renderer) return CommandOutcome::Fail("screenshot: headless runs draw nothing");
+  // The picture is taken when the next frame is drawn.
+  renderer->RequestScreenshot(command.args[0]);
+  return {.frames = 1};
+}
+
+CommandOutcome Ad(AutomationContext& context, const ScriptCommand& command) {
+  const std::string what = command.args.size() == 1 ? command.args[0] : "";
+  if (what != "finish" && what != "close")
+    return CommandOutcome::Fail(CommandArgs::Usage(command, "finish|close"));
+  auto* client = dynamic_cast<LocalAdsClient*>(TuoZhan::Instance().Client());
+  if (!client) return CommandOutcome::Fail("ad: the advertising client is not the local one");
+  const bool shown = what == "finish" ? client->FinishShowing() : client->CloseShowing();
+  if (!shown) return CommandOutcome::Fail("ad: no advert is shown");
+  if (context.recorder) context.recorder->Add("ad " + what);
+  return {};
+}
+
 }  // namespace
 
 void AddCoreCommands(AutomationContext& context) {
@@ -43,13 +67,7 @@ void AddCoreCommands(AutomationContext& context) {
   driver.AddCommand("wait", Wait);
   driver.AddCommand("app", [&context](const ScriptCommand& c) { return App(context, c); });
   driver.AddCommand("dump", [&context](const ScriptCommand& c) { return Dump(context, c); });
-  driver.AddCommand("screenshot", [](const ScriptCommand&) {
-    return CommandOutcome::Fail("screenshot: headless runs draw nothing");
-  });
-  driver.AddCommand("joystick", [](const ScriptCommand&) {
-    return CommandOutcome::Fail("joystick: there is no on-screen joystick in this build");
-  });
-  driver.AddCommand("ad", [](const ScriptCommand&) {
-    return CommandOutcome::Fail("ad: there is no advertising overlay in this build");
-  });
+  driver.AddCommand("screenshot",
+                    [&context](const ScriptCommand& c) { return Screenshot(context, c); });
+  driver.AddCommand("ad", [&context](const ScriptCommand& c) { return Ad(context, c); });
 }

@@ -2,6 +2,6 @@
 
 struct AutomationContext;
 
-/// `wait`, `app pause|resume|quit`, `dump`, `screenshot`, and the commands of subsystems this
-/// build does not have yet (`joystick`, `ad`), which fail with the reason.
+/// `wait`, `app pause|resume|quit`, `dump`, `screenshot FILE` (windowed runs) and
+/// `ad finish|close` (the local advertising client's advert on screen).
 void AddCoreCommands(AutomationContext& context);

@@ -1,52 +1,21 @@
 #include "app/automation/PointerCommands.h"
 
-#include <cstdio>
 #include <glm/vec2.hpp>
 #include <regex>
 
 #include "app/automation/AutomationContext.h"
 #include "app/automation/AutomationDriver.h"
 #include "app/automation/CommandArgs.h"
-#include "app/automation/Recorder.h"
 #include "app/automation/SceneQuery.h"
+#include "app/automation/ScriptPointer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Screen.h"
 
 namespace {
 
-enum class PointerAction { Down, Move, Up };
-
-/// Sends one pointer event of the script's single pointer, recording it for a replay.
-class ScriptPointer {
- public:
-  explicit ScriptPointer(AutomationContext& context) : context_(&context) {}
-
-  void Send(PointerAction action, glm::vec2 reference) const {
-    static constexpr const char* kWords[] = {"down", "move", "up"};
-    if (context_->recorder) {
-      char line[96];
-      std::snprintf(line, sizeof line, "pointer %s %.9g %.9g", kWords[int(action)], reference.x,
-                    reference.y);
-      context_->recorder->Add(line);
-    }
-    glm::vec2 point = engine::CanvasScaler::ReferenceToScreen(engine::Screen::Current(), reference);
-    auto& events = context_->runtime.Service<engine::EventSystem>();
-    if (action == PointerAction::Down) events.PointerDown(0, point);
-    if (action == PointerAction::Move) events.PointerMove(0, point);
-    if (action == PointerAction::Up) events.PointerUp(0, point);
-  }
-
-  glm::vec2 ToReference(glm::vec2 screenPoint) const {
-    return engine::CanvasScaler::ScreenToReference(engine::Screen::Current(), screenPoint);
-  }
-
- private:
-  AutomationContext* context_;
-};
+using PointerAction = ScriptPointer::Action;
 
 CommandOutcome Tap(ScriptPointer pointer, const ScriptCommand& command) {
   auto at = CommandArgs::Floats(command, 2);

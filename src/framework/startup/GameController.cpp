@@ -1,30 +1,37 @@
 #include "framework/startup/GameController.h"
 
+#include "data/ConfigController.h"
+#include "data/DataManager.h"
+#include "data/GoodsData.h"
+#include "data/LanguageManager.h"
 #include "framework/ui/BaseActivityUI.h"
 #include "menus/MainUIView.h"
 #include "platform/runtime/Runtime.h"
 #include "services/ads/TuoZhan.h"
 #include "services/analytics/AnalyticsReporter.h"
+#include "services/audio/AudioClass.h"
 #include "services/time/GameTimer.h"
 
 void GameController::Awake() {
-  InitController();
+  if (!InitController()) return;
   Start1();
+  started_ = true;
 }
 
 void GameController::OnApplicationPause(bool paused) {
   if (paused) SavePlayerData();
 }
 
-void GameController::InitController() {
+bool GameController::InitController() {
   // The order is fixed: the audio service reads the tables, the text dictionary needs them too.
-  // 1. configuration tables: ConfigController::Instance().Init();
-  // 2. audio service: SDK::AudioClass::Instance().Initialization();
+  if (!ConfigController::Instance().Init()) return false;
+  SDK::AudioClass::Instance().Initialization();
   GameTimer::Instance().Init();
   TuoZhan::Instance().ChuShi();
   SDK::AnalyticsReporter::Instance().Initialization("taptap");
-  // 6. goods record: Data<GoodsData>::Instance().Initial();
-  // 7. text dictionary: LanguageManager::Instance().Init();
+  Data<GoodsData>::Instance().Initial();
+  LanguageManager::Instance().Init();
+  return true;
 }
 
 void GameController::Start1() {
@@ -40,5 +47,10 @@ void GameController::Start1() {
 }
 
 void GameController::SavePlayerData() {
-  // Every record used in this run, in the order first used: DataManager::Instance() live list.
+  for (const auto& record : DataManager::Instance().datas()) record->Save();
+}
+
+void GameController::ResetForTests() {
+  CheckpointZong = 0;
+  roots = {};
 }

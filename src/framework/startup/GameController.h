@@ -20,7 +20,19 @@ class GameController : public engine::Behaviour {
   void Awake() override;
   void OnApplicationPause(bool paused) override;
 
-  void InitController();
+  /// Starts the services; false when the configuration tables cannot be loaded, in which case
+  /// nothing after them is started (the game cannot run without its tables).
+  bool InitController();
   void Start1();
+  /// Writes every live save-data record, in the order of first use.
   void SavePlayerData();
+
+  /// Whether the start-up ran to its end; the app stops when it did not.
+  bool Started() const { return started_; }
+
+  /// Forgets the roots and the level count; for test fixtures only.
+  static void ResetForTests();
+
+ private:
+  bool started_ = false;
 };

@@ -1,0 +1,127 @@
+#include "tests/app/GameTest.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/GameTypes.h"
+#include "data/BallMaterial.h"
+#include "data/CheckpointData.h"
+#include "data/Cipher.h"
+#include "data/ConfigController.h"
+#include "data/DataManager.h"
+#include "data/DeviceLanguage.h"
+#include "data/GoodsData.h"
+#include "data/LanguageManager.h"
+#include "data/SetUpData.h"
+#include "data/SignInData.h"
+#include "framework/FrameworkTypes.h"
+#include "framework/ViewRegistry.h"
+#include "framework/startup/GameController.h"
+#include "gameplay/clock/GameTimeView.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "services/analytics/AnalyticsReporter.h"
+#include "services/time/GameTimer.h"
+
+namespace apptest {
+
+namespace {
+
+// One row per table is enough to start; the audio ids are those the audio service starts with.
+constexpr const char* kAudio = R"({"param":[{"ID":0,"Info":"start","Name":"BeiJing0","Size":0.5},)"
+                               R"({"ID":1,"Info":"click","Name":"Button","Size":1}]})";
+constexpr const char* kLevels =
+    R"({"param":[{"ID":1,"TotalCoins":5,"Route":"","Star3":30,"Star2":45,"Star1":60,)"
+    R"("Star0":90,"Reward":20}]})";
+constexpr const char* kTexts =
+    R"({"param":[{"ID":"35","Chinese":"暂无视频","English":"No video yet"}]})";
+constexpr const char* kPictures = R"({"param":[{"ID":1,"Name":"Ball1","Route":"Texture/Ball1"}]})";
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+std::vector<std::string>& Hooks() {
+  static std::vector<std::string> hooks;
+  return hooks;
+}
+
+GameTest::GameTest() {
+  RegisterGameTypes();
+  engine::ComponentRegistry::Register<PageAEntity>("PageAEntity");
+  engine::ComponentRegistry::Register<PageBEntity>("PageBEntity");
+  engine::ComponentRegistry::Register<PageCEntity>("PageCEntity");
+  ViewRegistry::RegisterView<PageAView>("PageAView", "BaseActivityUI");
+  ViewRegistry::RegisterView<PageBView>("PageBView", "BaseActivityUI");
+  ViewRegistry::RegisterView<PageCView>("PageCView", "BaseActivityUI");
+  ResetGameState();
+  // Port 9 (discard) on the loopback address: nothing answers and nothing leaves the machine.
+  GameTimer::Instance().UseServer(Tool::NtpServer{
+      .host = "127.0.0.1", .port = 9, .receiveTimeout = std::chrono::milliseconds(20)});
+  DeviceLanguage::Set("en");
+}
+
+GameTest::~GameTest() {
+  ResetGameState();
+}
+
+void GameTest::ResetGameState() {
+  ResetFrameworkStateForTests();
+  BaseActivityUI::ResetForTests();
+  GameController::ResetForTests();
+  Data<CheckpointData>::ResetForTests();
+  Data<GoodsData>::ResetForTests();
+  Data<SetUpData>::ResetForTests();
+  Data<SignInData>::ResetForTests();
+  DataManager::ResetForTests();
+  ConfigController::ResetForTests();
+  LanguageManager::ResetForTests();
+  DeviceLanguage::ResetForTests();
+  BallMaterial::SetApplier(nullptr);
+  GameTimer::ResetForTests();
+  SDK::AnalyticsReporter::ResetForTests();
+  GameTimeView::ResetForTests();
+  Hooks().clear();
+}
+
+void GameTest::WriteTables() {
+  const std::pair<const char*, const char*> tables[] = {{"AudioConfig", kAudio},
+                                                        {"CheckpointConfig", kLevels},
+                                                        {"LanguageConfig", kTexts},
+                                                        {"PictureConfig", kPictures}};
+  for (const auto& [name, json] : tables)
+    WriteResource(std::string("ConfigAsset/") + name + ".txt", *Tool::Dense(json));
+}
+
+void GameTest::CopyGameTemplate(const std::string& path) {
+  const std::string file = path + ".prefab.json";
+  WriteResource(file, ReadFile(std::filesystem::path(ROLLAWAY_SOURCE_RESOURCES) / file));
+}
+
+void GameTest::WritePageTemplate(const std::string& name) {
+  WriteResource("Prefabs/UI/" + name + ".prefab.json", R"({
+    "name": ")" + name + R"(",
+    "components": [
+      { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
+      { "type": "Image" },
+      { "type": ")" + name + R"(Entity" }
+    ]
+  })");
+}
+
+engine::GameObject& GameTest::MakeUiRoot() {
+  CopyGameTemplate("Prefabs/System/UI");
+  engine::GameObject& holder = Scene().CreateObject("Holder");
+  BaseActivity::_Instantiate(Runtime().GetResources().LoadTemplate("Prefabs/System/UI"),
+                             &holder.GetTransform());
+  return holder.Child(0);
+}
+
+}  // namespace apptest
