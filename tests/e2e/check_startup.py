@@ -1,20 +1,19 @@
-"""Runs the start-up script against the real binary and checks the dumped state."""
-import json
-import subprocess
+"""Start-up: the main menu on BaseRoot, the level holder built and inactive."""
 import sys
 import tempfile
-from pathlib import Path
 
-binary, content, script = sys.argv[1:4]
+from rollaway_e2e import load, run_ok
+
+binary, content = sys.argv[1:3]
 with tempfile.TemporaryDirectory() as work:
-    result = subprocess.run([binary, "--headless", "--content", content, "--user-data",
-                             str(Path(work) / "user"), "--script", script], cwd=work)
-    assert result.returncode == 0, f"exit status {result.returncode}"
-    state = json.loads((Path(work) / "startup.json").read_text())
+    run_ok(binary, content, work, "wait 2\nexpect-page MainUIView\ndump startup.json\n")
+    state = load(work, "startup.json")
     assert state["pages"] == [{"view": "MainUIView", "active": True, "layer": "BaseRoot"}], state["pages"]
+    assert state["timeSpend"] == 0 and state["kaiShiYouXi"] is False, state
     controller = next(o for o in state["scene"] if o["name"] == "GameController")
     holders = {child["name"]: child for child in controller["children"]}
     assert holders["Checkpoint(Clone)"]["active"] is False
+    assert "CheckpointEntity" in holders["Checkpoint(Clone)"]["components"]
     assert holders["UI(Clone)"]["active"] is True
     layers = [child["name"] for child in holders["UI(Clone)"]["children"]]
     assert layers == ["BaseRoot", "Normal", "Fixed", "PopUp"], layers
