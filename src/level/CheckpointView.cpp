@@ -7,7 +7,6 @@
 #include "framework/ui/BaseActivityUI.h"
 #include "gameplay/clock/kaiShiYouXiView.h"
 #include "level/CheckpointEntity.h"
-#include "level/GameUIView.h"
 #include "level/LevelFile.h"
 #include "level/Tool.h"
 #include "platform/core/Log.h"
@@ -104,7 +103,8 @@ engine::Routine CheckpointView::Load(int level) {
     LogProgress();
   }
   co_await engine::NextFrame();
-  BaseActivityUI::ShowPage<GameUIView>(BaseActivityUI::UIType::BaseRoot);
+  // The HUD belongs to gameplay, which builds on the levels: shown by name.
+  BaseActivityUI::ShowPageNamed("GameUIView", BaseActivityUI::UIType::BaseRoot);
   BaseActivityUI::ShowPage<kaiShiYouXiView>(BaseActivityUI::UIType::BaseRoot);
   Stop();
 }

@@ -6,7 +6,6 @@
 #include "level/CheckpointView.h"
 #include "level/ChuanSongClass.h"
 #include "level/FanBianLi.h"
-#include "level/GameUIView.h"
 #include "level/KaiGuanKongZhiID.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -22,5 +21,4 @@ void RegisterLevelTypes() {
   ComponentRegistry::Register<BianLi>("BianLi").Field("GuangKa", &BianLi::GuangKa);
   ComponentRegistry::Register<FanBianLi>("FanBianLi").Field("s", &FanBianLi::s);
   ViewRegistry::RegisterView<CheckpointView>("CheckpointView", "BaseActivity");
-  ViewRegistry::RegisterView<GameUIView>("GameUIView", "BaseActivityUI");
 }

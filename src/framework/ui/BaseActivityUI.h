@@ -46,6 +46,8 @@ class BaseActivityUI : public BaseActivity {
   static engine::GameObject* ShowPage1(UIType t) {
     return ShowPageNamed(ViewRegistry::NameOf<T>(), t);
   }
+  /// ShowPage by the View's registered name, for code that cannot depend on the page's class.
+  static engine::GameObject* ShowPageNamed(std::string_view viewName, UIType t);
   /// Activates `G` through the framework and puts it on top of its layer; `t` is not used.
   static engine::GameObject* StartUp(engine::GameObject* G, UIType t);
 
@@ -83,7 +85,6 @@ class BaseActivityUI : public BaseActivity {
   static void ResetForTests();
 
  private:
-  static engine::GameObject* ShowPageNamed(std::string_view viewName, UIType t);
   /// The first recorded page whose object is named `pageName` + "(Clone)".
   static engine::GameObject* FindPage(const std::string& pageName);
   static UI_Class* FindRecordNamed(const std::string& pageName);
