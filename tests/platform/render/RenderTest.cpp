@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "WindowedTest.h"
 #include "platform/render/Camera.h"
@@ -12,7 +17,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Texture.h"
@@ -79,6 +86,93 @@ TEST_F(RenderTest, LitSphereOnAPlaneCastsItsShadowAndChineseTextIsDrawn) {
     }
   EXPECT_GT(green, 200);
   EXPECT_GT(magenta, 200);
+}
+
+/// How a ball looks: the mean colour of the pixels inside a circle and its brightest highlight.
+struct Look {
+  Rgb mean;
+  float peak;
+};
+
+Look LookInCircle(const engine::Texture& frame, glm::vec2 centre, float radius) {
+  Rgb sum{0, 0, 0};
+  float peak = 0.0f;
+  int count = 0;
+  for (int y = int(centre.y - radius); y <= int(centre.y + radius); ++y)
+    for (int x = int(centre.x - radius); x <= int(centre.x + radius); ++x) {
+      if (glm::length(glm::vec2(x, y) - centre) > radius) continue;
+      Rgb pixel = RenderTest::At(frame, {float(x), float(y)});
+      sum = {sum.r + pixel.r, sum.g + pixel.g, sum.b + pixel.b};
+      peak = std::max(peak, pixel.Luminance());
+      ++count;
+    }
+  return {{sum.r / float(count), sum.g / float(count), sum.b / float(count)}, peak};
+}
+
+float Distance(const Look& a, const Look& b) {
+  return std::abs(a.mean.r - b.mean.r) + std::abs(a.mean.g - b.mean.g) +
+         std::abs(a.mean.b - b.mean.b) + std::abs(a.peak - b.peak);
+}
+
+TEST_F(RenderTest, MatteGlossyAndMetallicBallsLookDifferent) {
+  GameObject& cameraObject = Scene().CreateObject("Main Camera");
+  cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -2.0f});
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  Scene().CreateObject("Sun").AddComponent<engine::Light>().GetTransform().SetEulerAngles(
+      {30.0f, 20.0f, 0.0f});
+  auto& ball = AddMesh("Ball", engine::Mesh::Sphere(), {0.2f, 0.4f, 0.9f, 1.0f});
+  struct Surface {
+    const char* name;
+    float glossiness, metallic;
+  };
+  const Surface surfaces[] = {
+      {"matte", 0.0f, 0.0f}, {"glossy", 0.95f, 0.0f}, {"metallic", 0.95f, 1.0f}};
+  std::vector<Look> looks;
+  glm::vec2 centre = Project(camera, {0.0f, 0.0f, 0.0f});
+  for (const Surface& surface : surfaces) {
+    ball.material->glossiness = surface.glossiness;
+    ball.material->metallic = surface.metallic;
+    engine::Texture frame = DrawFrame();
+    engine::WritePng(frame, std::string("/tmp/render-") + surface.name + ".png");
+    looks.push_back(LookInCircle(frame, centre, 60.0f));
+  }
+  for (std::size_t i = 0; i < looks.size(); ++i)
+    for (std::size_t j = i + 1; j < looks.size(); ++j) {
+      SCOPED_TRACE(std::string(surfaces[i].name) + " vs " + surfaces[j].name);
+      EXPECT_GT(Distance(looks[i], looks[j]), 0.1f);
+    }
+}
+
+TEST_F(RenderTest, ImagesShowTheirFillAmountAndDisabledButtonsTheirTint) {
+  // No camera: the scene pass clears to black and the UI shows alone.
+  GameObject& canvas = Scene().CreateObject("Canvas");
+  canvas.ReplaceTransform(std::make_shared<engine::RectTransform>());
+  canvas.AddComponent<engine::Canvas>();
+  auto addImage = [&](glm::vec2 anchorMin, glm::vec2 anchorMax) -> GameObject& {
+    GameObject& object = Scene().CreateObject("Image", &canvas);
+    auto rect = std::make_shared<engine::RectTransform>();
+    object.ReplaceTransform(rect);
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetSizeDelta({0.0f, 0.0f});
+    object.AddComponent<engine::Image>();
+    return object;
+  };
+  // The lower half of the screen: a bar filled from the left to one half.
+  auto& bar = *addImage({0.0f, 0.0f}, {1.0f, 0.5f}).GetComponent<engine::Image>();
+  bar.type = engine::Image::Type::Filled;
+  bar.SetFillAmount(0.5f);
+  // The upper half: a button that cannot be pressed.
+  GameObject& buttonObject = addImage({0.0f, 0.5f}, {1.0f, 1.0f});
+  auto& button = buttonObject.AddComponent<engine::Button>();
+  button.SetInteractable(false);
+
+  engine::Texture frame = DrawFrame();
+  EXPECT_GT(At(frame, {kSize.x * 0.25f, kSize.y * 0.25f}).Luminance(), 0.95f);
+  EXPECT_LT(At(frame, {kSize.x * 0.75f, kSize.y * 0.25f}).Luminance(), 0.05f);
+  // White times the disabled colour (0.784 grey at half opacity) over black.
+  Rgb disabled = At(frame, {kSize.x * 0.5f, kSize.y * 0.75f});
+  EXPECT_NEAR(disabled.g, 0.784f * 0.502f, 0.03f);
 }
 
 }  // namespace

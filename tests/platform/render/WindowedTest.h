@@ -58,6 +58,7 @@ class WindowedTest : public RuntimeTest {
     return frame.value_or(engine::Texture(1, 1, {0, 0, 0, 0}));
   }
 
+ public:
   /// The colour at screen pixel `point` (origin lower left, as the UI counts).
   static Rgb At(const engine::Texture& frame, glm::vec2 point) {
     int x = int(point.x), row = frame.Height() - 1 - int(point.y);
@@ -65,6 +66,7 @@ class WindowedTest : public RuntimeTest {
     return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
   }
 
+ protected:
   engine::MeshRenderer& AddMesh(const std::string& name, std::shared_ptr<engine::Mesh> mesh,
                                 glm::vec4 colour) {
     GameObject& object = Scene().CreateObject(name);
