@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/RecordJson.h"
+#include "level/LevelFastReader.h"
 
 namespace {
 
@@ -13,7 +14,9 @@ using Json = nlohmann::json;
 // 2^128 - 2^103, half a step above the largest float: numbers from here on round to infinity.
 constexpr double kFloatOverflow = 0x1.ffffffp127;
 
-void AppendFloat(std::string& out, float value) { out += RecordJson::Float(value).dump(); }
+void AppendFloat(std::string& out, float value) {
+  out += RecordJson::Float(value).dump();
+}
 
 void AppendString(std::string& out, const std::string& value) {
   out += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -198,6 +201,11 @@ std::string LevelText::Write(const WuTi& level) {
 }
 
 LevelText::Parsed LevelText::Parse(std::string_view text) {
+  if (std::optional<WuTi> level = LevelFastReader::Read(text)) return {std::move(level), {}};
+  return ParseGeneral(text);
+}
+
+LevelText::Parsed LevelText::ParseGeneral(std::string_view text) {
   Json json = Json::parse(text, nullptr, false);
   if (json.is_discarded()) return {std::nullopt, "not JSON text"};
   WuTi level;

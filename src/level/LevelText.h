@@ -23,4 +23,6 @@ class LevelText {
   static std::string Write(const WuTi& level);
   /// Accepts any JSON number form; every key of the layout must be present with its JSON type.
   static Parsed Parse(std::string_view text);
+  /// The same through the general JSON reader alone (Parse takes a quicker way where it can).
+  static Parsed ParseGeneral(std::string_view text);
 };

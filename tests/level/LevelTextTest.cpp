@@ -90,6 +90,28 @@ TEST(LevelTextTest, AcceptsAnyNumberForm) {
   }
 }
 
+TEST(LevelTextTest, TheQuickAndTheGeneralReaderAgree) {
+  WuTi level;
+  level.wuTiZus = {Record("Coin", 0, {WuTiLei("KaiGuanKongZhiID", {"0", "1", "5"})}),
+                   Record("Road", 1)};
+  const std::string compact = LevelText::Write(level);
+  std::string spaced;
+  for (char c : compact)
+    spaced += (c == ',' || c == ':' || c == '{') ? std::string(1, c) + "\n  " : std::string(1, c);
+  std::string escaped = compact;
+  escaped.replace(escaped.find("Road"), 4, "R\u006fad");
+  const std::pair<const char*, std::string> cases[] = {
+      {"compact", compact}, {"white space", spaced}, {"escapes", escaped}};
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    LevelText::Parsed quick = LevelText::Parse(text);
+    LevelText::Parsed general = LevelText::ParseGeneral(text);
+    ASSERT_TRUE(quick.level) << quick.error;
+    EXPECT_EQ(quick.level, general.level);
+    EXPECT_EQ(*quick.level, level);
+  }
+}
+
 TEST(LevelTextTest, TextOutsideTheLayoutIsAParseError) {
   const std::string good = OneRecord("0", "0");
   auto replaced = [&](const std::string& from, const std::string& to) {
