@@ -5,12 +5,18 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <glm/common.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <random>
 #include <set>
 
 #include "level/Tool.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Transform.h"
 
 namespace JingTaiLei {
 namespace {
@@ -169,6 +175,29 @@ bool IsVisibleFrom(const Bounds& bounds, const glm::mat4& viewProjection) {
     if (glm::dot(glm::vec3(plane), farthest) + plane.w < 0) return false;
   }
   return true;
+}
+
+bool IsVisibleFrom(const engine::MeshRenderer& renderer, const engine::Camera& camera,
+                   float aspect) {
+  if (!renderer.mesh || renderer.mesh->Vertices().empty()) return false;
+  glm::vec3 low(std::numeric_limits<float>::max());
+  glm::vec3 high(std::numeric_limits<float>::lowest());
+  for (const engine::MeshVertex& vertex : renderer.mesh->Vertices()) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  // The world box holds the eight corners of the local box, wherever the transform puts them.
+  const glm::mat4 toWorld = renderer.GetTransform().LocalToWorld();
+  Bounds world{glm::vec3(std::numeric_limits<float>::max()),
+               glm::vec3(std::numeric_limits<float>::lowest())};
+  for (int corner = 0; corner < 8; ++corner) {
+    glm::vec3 local(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                    corner & 4 ? high.z : low.z);
+    glm::vec3 point(toWorld * glm::vec4(local, 1.0f));
+    world.min = glm::min(world.min, point);
+    world.max = glm::max(world.max, point);
+  }
+  return IsVisibleFrom(world, camera.ProjectionMatrix(aspect) * camera.ViewMatrix());
 }
 
 }  // namespace JingTaiLei

@@ -8,6 +8,11 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Camera;
+class MeshRenderer;
+}  // namespace engine
+
 /// 静态类: stateless helpers of the level pipeline and the lucky draw. Its Android bridges are
 /// declared with the services.
 namespace JingTaiLei {
@@ -45,5 +50,9 @@ struct Bounds {
 /// Whether `bounds` lies inside or crosses the view frustum of a camera whose projection times
 /// view matrix is `viewProjection` (OpenGL clip space).
 bool IsVisibleFrom(const Bounds& bounds, const glm::mat4& viewProjection);
+/// Whether the world-space box of what `renderer` draws is inside or crosses `camera`'s view on a
+/// screen of `aspect` (width over height; the game's reference screen unless given).
+bool IsVisibleFrom(const engine::MeshRenderer& renderer, const engine::Camera& camera,
+                   float aspect = 1920.0f / 1080.0f);
 
 }  // namespace JingTaiLei

@@ -6,6 +6,9 @@
 
 #include "level/JingTaiLei.h"
 #include "level/Tool.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -112,6 +115,29 @@ TEST(JingTaiLeiVisibilityTest, IsVisibleFromTestsTheViewFrustum) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(JingTaiLei::IsVisibleFrom(c.bounds, viewProjection), c.visible);
   }
+}
+
+TEST_F(JingTaiLeiFilesTest, IsVisibleFromTakesTheRenderersBoxAndTheCamerasView) {
+  engine::GameObject& eye = Scene().CreateObject("Camera");
+  auto& camera = eye.AddComponent<engine::Camera>();
+  camera.fieldOfView = 90;
+  camera.nearClipPlane = 1;
+  camera.farClipPlane = 100;
+  engine::GameObject& cube = Scene().CreateObject("Cube");
+  auto& renderer = cube.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = engine::Mesh::Cube();
+  // The camera looks along +z.
+  const std::pair<glm::vec3, bool> cases[] = {
+      {{0, 0, 10}, true}, {{0, 0, -10}, false}, {{30, 0, 10}, false}, {{0, 0, 200}, false}};
+  for (const auto& [position, visible] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(position.z) + " " + ::testing::PrintToString(position.x));
+    cube.GetTransform().SetPosition(position);
+    EXPECT_EQ(JingTaiLei::IsVisibleFrom(renderer, camera, 1.0f), visible);
+  }
+  // A wide object beside the view reaches into it once it is scaled.
+  cube.GetTransform().SetPosition({30, 0, 10});
+  cube.GetTransform().SetLocalScale({45, 1, 1});
+  EXPECT_TRUE(JingTaiLei::IsVisibleFrom(renderer, camera, 1.0f));
 }
 
 }  // namespace
