@@ -1,6 +1,10 @@
 #include "services/time/GameTimer.h"
 
 #include <cmath>
+#include <functional>
+
+#include "framework/Administration_Update.h"
+#include "platform/runtime/Runtime.h"
 
 namespace {
 using namespace std::chrono;
@@ -16,10 +20,21 @@ GameTimer::GameTimer()
     : mTimestampStartDateTime(kStampStart), server_(Tool::NtpServer::FromBuildSettings()) {}
 
 // A pending exchange ends by its receive time-out at the latest; the future waits for it.
-GameTimer::~GameTimer() = default;
+GameTimer::~GameTimer() {
+  if (SDK::Administration_Update* scheduler = scheduler_.Get()) scheduler->Stop_Updata(UpdataId());
+}
 
 void GameTimer::Init() {
   StartExchange();
+  SDK::Administration_Update& scheduler = SDK::Administration_Update::Instance();
+  scheduler_ = engine::HandleOf(scheduler);
+  // The wall clock goes on while the game is paused, so the step counts unscaled time.
+  scheduler.Add_Updata([this] { Step(engine::Runtime::Get().GetClock().UnscaledDeltaTime()); },
+                       UpdataId());
+}
+
+std::string GameTimer::UpdataId() const {
+  return std::to_string(std::hash<const GameTimer*>{}(this));
 }
 
 DateTime GameTimer::TimeStamp_DateTime() const {

@@ -2,10 +2,16 @@
 
 #include <cstdint>
 #include <future>
+#include <string>
 
 #include "framework/Singleton.h"
+#include "platform/scene/Handle.h"
 #include "services/time/DateTime.h"
 #include "services/time/NetworkTime.h"
+
+namespace SDK {
+class Administration_Update;
+}
 
 /// The network-time service: a count of wall-clock seconds fetched once from the NTP server and
 /// then carried forward by the frame time, and the same-day test of the daily sign-in.
@@ -18,6 +24,7 @@ class GameTimer : public Singleton<GameTimer> {
   static constexpr float kRetrySeconds = 10.0f;
 
   GameTimer();
+  /// Takes its step out of the scheduler, when the scheduler is still there.
   ~GameTimer();
 
   /// Seconds since mTimestampStartDateTime; 0 means that no network time is known.
@@ -25,8 +32,11 @@ class GameTimer : public Singleton<GameTimer> {
   /// 1970-01-01 08:00:00, the start of the stamp's count.
   const DateTime mTimestampStartDateTime;
 
-  /// Starts the first exchange and registers the per-frame step with the scheduler.
+  /// Starts the first exchange and registers the per-frame step with the scheduler as a keyed
+  /// frame-phase loop under UpdataId().
   void Init();
+  /// The id of the per-frame step's loop: this timer's hash in decimal.
+  std::string UpdataId() const;
 
   std::int32_t TimeStamp_Int() const { return timeStamp; }
   DateTime TimeStamp_DateTime() const;
@@ -53,6 +63,7 @@ class GameTimer : public Singleton<GameTimer> {
   void StartExchange();
 
   Tool::NtpServer server_;
+  engine::Handle<SDK::Administration_Update> scheduler_;
   std::future<DateTime> exchange_;
   float secondsSinceAttempt_ = 0.0f;
   double fractionalSeconds_ = 0.0;

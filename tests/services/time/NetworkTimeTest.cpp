@@ -2,11 +2,16 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <string>
+#include <thread>
 
+#include "framework/Administration_Update.h"
 #include "platform/core/Log.h"
 #include "services/time/GameTimer.h"
 #include "services/time/NetworkTime.h"
 #include "tests/services/time/NtpResponder.h"
+#include "tests/support/TestRuntime.h"
 
 namespace {
 using namespace std::chrono;
@@ -21,14 +26,14 @@ DateTime At(int y, unsigned m, unsigned d, int h, int min, int s, int ms = 0) {
           .time_since_epoch()};
 }
 
-/// Runs each case in a fixed time zone and captures the log.
-class NetworkTimeTest : public ::testing::Test {
+/// Runs each case in a fixed time zone, on a fresh runtime for the scheduler.
+class NetworkTimeTest : public testsupport::RuntimeTest {
  protected:
-  void SetUp() override {
-    engine::Log::SetEchoToStderr(false);
-    SetZone("UTC0");
+  void SetUp() override { SetZone("UTC0"); }
+  void TearDown() override {
+    GameTimer::ResetForTests();
+    SDK::Administration_Update::ResetForTests();
   }
-  void TearDown() override { GameTimer::ResetForTests(); }
   static void SetZone(const char* zone) {
     ::setenv("TZ", zone, 1);
     ::tzset();
@@ -36,7 +41,6 @@ class NetworkTimeTest : public ::testing::Test {
   static Tool::NtpServer Loopback(int port) {
     return Tool::NtpServer{.host = "127.0.0.1", .port = port, .receiveTimeout = milliseconds{200}};
   }
-  engine::LogCapture log_;
 };
 
 TEST_F(NetworkTimeTest, SwapEndiannessReversesTheLowFourBytes) {
@@ -146,6 +150,27 @@ TEST_F(NetworkTimeTest, GameTimerFollowsTheWallClockPastMidnight) {
   EXPECT_EQ(timer.TimeStamp_Int(), 1704067200 - 8 * 3600);
   EXPECT_FALSE(GameTimer::IsSameDay(started, timer.TimeStamp_DateTime(), 0));
   EXPECT_EQ(responder.WellFormedRequests(), 1);
+}
+
+TEST_F(NetworkTimeTest, InitMakesTheStepAFrameLoopKeyedByTheTimersHash) {
+  SetZone("CST-8");
+  NtpResponder responder(NtpResponder::Reply(k2024InNtpSeconds, 0));
+  GameTimer& timer = GameTimer::Instance();
+  timer.UseServer(Loopback(responder.Port()));
+  timer.Init();
+  EXPECT_EQ(timer.UpdataId(), std::to_string(std::hash<const GameTimer*>{}(&timer)));
+  // Only the frames run the step here: they pick up the exchange's result.
+  for (int i = 0; i < 2000 && !timer.TimeStamp_Bool(); ++i) {
+    Frames(1);
+    std::this_thread::sleep_for(milliseconds{1});
+  }
+  ASSERT_EQ(timer.TimeStamp_Int(), 1704067200);
+  Frames(60);  // One second of the fixture's frames.
+  EXPECT_EQ(timer.TimeStamp_Int(), 1704067201);
+
+  SDK::Administration_Update::Instance().Stop_Updata(timer.UpdataId());
+  Frames(60);
+  EXPECT_EQ(timer.TimeStamp_Int(), 1704067201);
 }
 
 TEST_F(NetworkTimeTest, GameTimerStaysInvalidWithoutAReply) {
