@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -305,12 +306,19 @@ void SceneRenderer::DrawLit(const Camera& camera, const Light* light,
   GLint colour = lit_.Uniform("uColor");
   GLint hasTexture = lit_.Uniform("uHasTexture");
   GLint glossiness = lit_.Uniform("uGlossiness");
+  GLint shininess = lit_.Uniform("uShininess");
+  GLint specularScale = lit_.Uniform("uSpecularScale");
   GLint metallic = lit_.Uniform("uMetallic");
   GLint receiveShadows = lit_.Uniform("uReceiveShadows");
   DrawRuns(drawn_, true, [&](const MeshRenderer& renderer) {
     const Material& material = *renderer.material;
     glUniform4fv(colour, 1, glm::value_ptr(material.color));
     glUniform1f(glossiness, material.glossiness);
+    // Blinn-Phong exponents from 2 (matte) to 2048 (mirror), normalised so that a sharper
+    // highlight is also a brighter one.
+    float exponent = std::exp2(10.0f * material.glossiness + 1.0f);
+    glUniform1f(shininess, exponent);
+    glUniform1f(specularScale, (exponent + 8.0f) / 25.0f);
     glUniform1f(metallic, material.metallic);
     glUniform1i(receiveShadows, renderer.receiveShadows);
     glUniform1i(hasTexture, material.mainTexture != nullptr);

@@ -48,6 +48,8 @@ uniform vec4 uColor;
 uniform bool uHasTexture;
 uniform sampler2D uMainTexture;
 uniform float uGlossiness;
+uniform float uShininess;
+uniform float uSpecularScale;
 uniform float uMetallic;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
@@ -78,20 +80,23 @@ void main() {
   float lit = Lit(n);
 
   // A small physically-minded model: metals have no diffuse part and reflect in their own colour;
-  // glossiness sharpens the highlight and lets the sky show in the reflection.
+  // glossiness sharpens the highlight and lets the sky show in the reflection. What depends only
+  // on the material (uShininess, uSpecularScale) comes from the CPU: every pixel counts on
+  // software renderers.
   vec3 diffuse = base.rgb * (1.0 - uMetallic);
   vec3 f0 = mix(vec3(0.04), base.rgb, uMetallic);
-  float nv = max(dot(n, v), 0.0);
-  vec3 fresnel = f0 + (1.0 - f0) * pow(1.0 - nv, 5.0) * uGlossiness;
-  float shininess = exp2(10.0 * uGlossiness + 1.0);
+  float rim = 1.0 - max(dot(n, v), 0.0);
+  float rim2 = rim * rim;
+  vec3 fresnel = f0 + (1.0 - f0) * (rim2 * rim2 * rim * uGlossiness);
   vec3 h = normalize(l + v);
-  float specular = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0;
   float nl = max(dot(n, l), 0.0);
+  float direct = nl * lit;
+  float specular = pow(max(dot(n, h), 0.0), uShininess) * uSpecularScale;
 
   vec3 ambient = mix(uGround, uSkyTop, n.y * 0.5 + 0.5) * 0.45;
-  vec3 reflection = mix(ambient, Sky(reflect(-v, n)), uGlossiness);
-  vec3 color = diffuse * (ambient + uLightColor * nl * lit) +
-               fresnel * (reflection + uLightColor * specular * nl * lit);
+  vec3 reflection = uGlossiness > 0.0 ? mix(ambient, Sky(reflect(-v, n)), uGlossiness) : ambient;
+  vec3 color = diffuse * (ambient + uLightColor * direct) +
+               fresnel * (reflection + uLightColor * (specular * direct));
   fragColor = vec4(color, base.a);
 }
 )";
