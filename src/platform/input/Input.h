@@ -34,7 +34,6 @@ class Input {
   void SetAcceleration(const glm::vec3& g);
   /// Back to the virtual device (the sensor went away).
   void ClearAcceleration();
-  bool HasAccelerometerReading() const { return acceleration_.has_value(); }
 
   bool HasGyroscope() const { return gyroscopePresent_; }
   void SetGyroscopePresent(bool present) { gyroscopePresent_ = present; }
