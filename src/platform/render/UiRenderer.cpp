@@ -293,7 +293,8 @@ void UiRenderer::Draw(const Scene& scene, glm::ivec2 size) {
     else if (auto* text = dynamic_cast<const Text*>(item.graphic))
       AddText(*text, toScreen);
   }
-  if (vertices_.empty()) return;
+  // A minimised window has no pixels to draw into.
+  if (vertices_.empty() || size.x <= 0 || size.y <= 0) return;
   atlas_.Upload();  // Glyphs first met while laying out the last texts.
 
   glViewport(0, 0, size.x, size.y);
