@@ -1,0 +1,48 @@
+#include "gameplay/mechanisms/KaiGuanView.h"
+
+#include <string>
+#include <vector>
+
+#include "gameplay/contact/CollisionListener.h"
+#include "gameplay/mechanisms/KaiGuanEntity.h"
+#include "level/KaiGuanKongZhiID.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+/// Every switch group numbered `id` at or below `object`, hidden ones included: a group may sit
+/// inside another group that is switched off.
+void CollectGroups(engine::GameObject& object, std::int32_t id,
+                   std::vector<engine::Handle<KaiGuanKongZhiID>>& groups) {
+  for (KaiGuanKongZhiID* group : object.GetComponents<KaiGuanKongZhiID>())
+    if (group->kaiGuanID == id) groups.push_back(engine::HandleOf(group));
+  for (int i = 0; i < object.ChildCount(); ++i) CollectGroups(object.Child(i), id, groups);
+}
+
+}  // namespace
+
+void KaiGuanView::OnCreated() {
+  Entity = G->GetComponent<KaiGuanEntity>();
+}
+
+void KaiGuanView::OnStarted() {
+  CollisionListener& relay = CollisionListener::Get(*G);
+  relay.actionTriggerEnter = [this](engine::Collider& other) { Entering(other); };
+  relay_ = engine::HandleOf(relay);
+}
+
+void KaiGuanView::OnDestroyed() {
+  if (CollisionListener* relay = relay_.Get()) relay->actionTriggerEnter = nullptr;
+}
+
+void KaiGuanView::Entering(engine::Collider& other) {
+  if (!Entity || other.GetGameObject().Name().find("Sphere") == std::string::npos) return;
+  // Gathered first and toggled after, so that no toggle changes the tree while it is walked. A
+  // switch is rare enough for a walk of the scene to cost nothing that matters.
+  std::vector<engine::Handle<KaiGuanKongZhiID>> groups;
+  for (const auto& root : G->GetScene().Roots()) CollectGroups(*root, Entity->kaiGuanID, groups);
+  for (const auto& group : groups)
+    if (KaiGuanKongZhiID* live = group.Get()) live->ShiJian_class();
+}

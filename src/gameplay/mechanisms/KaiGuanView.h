@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/BaseActivity.h"
+#include "platform/scene/Handle.h"
+
+class CollisionListener;
+class KaiGuanEntity;
+
+namespace engine {
+class Collider;
+}  // namespace engine
+
+/// A switch piece: each time the ball ("Sphere") enters it, every switch group of the scene with
+/// the piece's switch number is toggled (KaiGuanKongZhiID::ShiJian_class).
+class KaiGuanView : public BaseActivity {
+ public:
+  KaiGuanEntity* Entity = nullptr;
+
+  /// An object's collider enters the piece.
+  void Entering(engine::Collider& other);
+
+ protected:
+  void OnCreated() override;
+  void OnStarted() override;
+  void OnDestroyed() override;
+
+ private:
+  engine::Handle<CollisionListener> relay_;
+};
