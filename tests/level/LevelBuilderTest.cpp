@@ -20,7 +20,16 @@ WuTiZu Record(const std::string& name, std::int32_t group, std::vector<WuTiLei> 
 
 class LevelBuilderTest : public testsupport::RuntimeTest {
  protected:
-  LevelBuilderTest() : holder_(Scene().CreateObject("Checkpoint")) { RegisterLevelTypes(); }
+  LevelBuilderTest() : holder_(Scene().CreateObject("Checkpoint")) {
+    // Registered before the templates are read, so that Switch's behaviour is known.
+    RegisterLevelTypes();
+    templates_ = {
+        Make({{"name", "Road"}, {"children", {{{"name", "MapDongTai"}}}}}),
+        Make({{"name", "Coin"}}),
+        Make({{"name", "Switch"},
+              {"components", {{{"type", "KaiGuanKongZhiID"}, {"shiJian", 2}, {"kaiGuanID", 9}}}}}),
+    };
+  }
 
   static std::shared_ptr<const engine::Template> Make(const nlohmann::json& json) {
     return engine::Template::FromJson(json, "Prefabs/Checkpoint/" + json["name"].get<std::string>(),
@@ -47,12 +56,7 @@ class LevelBuilderTest : public testsupport::RuntimeTest {
   }
 
   GameObject& holder_;
-  LevelBuilder::Templates templates_ = {
-      Make({{"name", "Road"}, {"children", {{{"name", "MapDongTai"}}}}}),
-      Make({{"name", "Coin"}}),
-      Make({{"name", "Switch"},
-            {"components", {{{"type", "KaiGuanKongZhiID"}, {"shiJian", 2}, {"kaiGuanID", 9}}}}}),
-  };
+  LevelBuilder::Templates templates_;
 };
 
 TEST_F(LevelBuilderTest, GroupsBecomeHeadsWithTheirMembers) {
