@@ -18,7 +18,15 @@ class RoutineTest : public testsupport::RuntimeTest {
     return Scene().CreateObject(name).AddComponent<Host>();
   }
   std::uint64_t Frame() { return Runtime().GetClock().FrameCount(); }
+  /// Counts its steps in `steps_`, one per frame, forever.
+  engine::Routine Counting() {
+    for (;;) {
+      ++steps_;
+      co_await engine::NextFrame();
+    }
+  }
   std::vector<std::uint64_t> marks_;
+  int steps_ = 0;
 };
 
 TEST_F(RoutineTest, WaitsResumeAtTheRightFrame) {
@@ -47,22 +55,15 @@ TEST_F(RoutineTest, WaitsResumeAtTheRightFrame) {
 
 TEST_F(RoutineTest, DeactivationStopsAndInactiveObjectsRefuse) {
   Host& host = MakeHost();
-  int steps = 0;
-  auto counting = [&]() -> engine::Routine {
-    for (;;) {
-      ++steps;
-      co_await engine::NextFrame();
-    }
-  };
-  host.StartRoutine(counting());
+  host.StartRoutine(Counting());
   Frames(2);
-  EXPECT_EQ(steps, 3);
+  EXPECT_EQ(steps_, 3);
   host.GetGameObject().SetActive(false);
   Frames(2);
-  EXPECT_EQ(steps, 3);
-  EXPECT_FALSE(host.StartRoutine(counting()));
+  EXPECT_EQ(steps_, 3);
+  EXPECT_FALSE(host.StartRoutine(Counting()));
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "routine refused"));
-  EXPECT_EQ(steps, 3);
+  EXPECT_EQ(steps_, 3);
 }
 
 TEST_F(RoutineTest, StoppedRoutineFrameIsFreedWithItsLastCopy) {
@@ -87,17 +88,10 @@ TEST_F(RoutineTest, StoppedRoutineFrameIsFreedWithItsLastCopy) {
 
 TEST_F(RoutineTest, DestroyedOwnerEndsItsRoutines) {
   Host& host = MakeHost();
-  int steps = 0;
-  auto counting = [&]() -> engine::Routine {
-    for (;;) {
-      ++steps;
-      co_await engine::NextFrame();
-    }
-  };
-  host.StartRoutine(counting());
+  host.StartRoutine(Counting());
   Scene().Destroy(host.GetGameObject());
   Frames(3);
-  EXPECT_LE(steps, 2);
+  EXPECT_LE(steps_, 2);
 }
 
 TEST_F(RoutineTest, AsyncFileReadCompletesOnTheMainLoop) {
