@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+
+#include "framework/ui/BaseActivityUI.h"
+
+class SuspendEntity;
+
+/// The pause page: stops play while open and offers music and sound toggles, resume, restart
+/// and back to the menu.
+class SuspendView : public BaseActivityUI {
+ public:
+  SuspendEntity* Entity = nullptr;
+
+  /// Shows the icons of both audio channels' mute settings.
+  void RefreshWithData();
+  /// 关闭: resume play at once.
+  void GuanBi();
+  /// 音乐: mutes or unmutes the music.
+  void YingYue();
+  /// 音效: mutes or unmutes the sound effects.
+  void YingXiao();
+  /// 重新: restart the level.
+  void CongXin();
+  /// 返回: back to the menu.
+  void FanHui();
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+
+ private:
+  /// Flips the mute of the music (true) or effect channel; returns the channel's new state.
+  static bool ToggleChannel(bool music);
+  /// Shows icon `on` while the channel sounds and icon `on` + 1 while it is muted.
+  void ShowChannelIcons(std::size_t on, bool muted);
+};
