@@ -66,7 +66,7 @@ bool WriteWhole(const std::string& path, const char* data, std::size_t size) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (out) out.write(data, std::streamsize(size));
   if (!out) {
-    engine::Log::Error("保存失败: " + path);
+    engine::Log::Error("could not save " + path);
     return false;
   }
   engine::Log::Info("保存成功");
