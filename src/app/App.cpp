@@ -20,7 +20,7 @@
 #include "data/DeviceLanguage.h"
 #include "framework/startup/GameController.h"
 #include "platform/core/Log.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/WindowedApp.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/Window.h"
@@ -118,19 +118,9 @@ std::optional<int> App::Start() {
 }
 
 bool App::OpenWindow() {
-  auto window = engine::Window::Create(
-      engine::WindowOptions{.size = {options_.screenWidth, options_.screenHeight}});
-  if (!window) return false;
-  auto renderer = engine::Renderer::Create(window);
-  if (!renderer) return false;
-  // F12 keeps a picture of the frame beside the player's data.
-  window->SetKeyDownHandler(
-      [renderer = renderer.get(), folder = options_.userDataDir](std::string_view key) {
-        if (key == "f12") renderer->RequestScreenshot(engine::Renderer::NextScreenshotFile(folder));
-      });
-  runtime_->AddSystem(window);
-  runtime_->AddSystem(renderer);
-  return true;
+  windowed_ = engine::WindowedApp::Open(
+      *runtime_, engine::WindowOptions{.size = {options_.screenWidth, options_.screenHeight}});
+  return windowed_ != nullptr;
 }
 
 bool App::LoadScript() {

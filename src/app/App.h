@@ -14,6 +14,7 @@ class StateDump;
 
 namespace engine {
 class Runtime;
+class WindowedApp;
 }
 
 /// One run of the game: the runtime, the start scene and the main loop, as the command line
@@ -45,6 +46,7 @@ class App {
 
   AppOptions options_;
   std::unique_ptr<engine::Runtime> runtime_;
+  std::unique_ptr<engine::WindowedApp> windowed_;
   std::unique_ptr<StateDump> dump_;
   std::unique_ptr<Recorder> recorder_;
   std::unique_ptr<AutomationDriver> driver_;
