@@ -15,7 +15,8 @@ WuTi MakeLevel() {
   for (int i = 0; i < kRecords; ++i) {
     const float f = float(i);
     std::vector<WuTiLei> behaviours;
-    if (i % 7 == 0) behaviours.emplace_back("KaiGuanKongZhiID", std::vector<std::string>{"0", "0", "3"});
+    if (i % 7 == 0)
+      behaviours.emplace_back("KaiGuanKongZhiID", std::vector<std::string>{"0", "0", "3"});
     level.wuTiZus.emplace_back(
         FangKuai({f * 0.37f, 1.25f + f * 0.01f, -f * 1.1f}, glm::quat(0.9238795f, 0, 0.3826834f, 0),
                  {1, 0.5f, 2.75f}, i % 4 == 0 ? "Road (" + std::to_string(i) + ")" : "Coin", true,
