@@ -36,8 +36,9 @@ class CheckpointData : public Data<CheckpointData> {
 
   std::string name() const override { return PlayerPrefsSaveKey::Checkpoint; }
 
-  /// Builds the level list on a first run: one locked entry per level, the first one unlocked.
-  /// A list that exists, even empty, is kept as it is.
+  /// Gives every level an entry: on a first run one locked entry per level with the first one
+  /// unlocked; a stored list keeps its entries and gains locked ones for the levels it lacks, the
+  /// one after the last completed level unlocked.
   void Initial();
 
   template <class Self, class Visit>

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "data/Cipher.h"
 #include "data/RecordJson.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderComponents.h"
 #include "tests/data/DataTest.h"
 
 namespace {
@@ -78,18 +82,19 @@ TEST_F(RecordTest, FirstRunGivesDefaultsAndStoresNothing) {
 }
 
 TEST_F(RecordTest, FreshGoodsRecordIsStoredAsTheDocumentedText) {
-  int applied = 0;
-  BallMaterial::SetApplier([&](const GoodsData::ColorSetting& style, std::string_view texture) {
-    ++applied;
-    EXPECT_EQ(style._Glossiness, 0.2f);
-    EXPECT_EQ(texture, BallMaterial::kDefaultTexture);
-    return true;
-  });
+  engine::RegisterRenderComponents();
+  WriteResource("Materials/dfff.material.json",
+                R"({"color": [0.1, 0.2, 0.3, 1], "_Glossiness": 0.9, "_Metallic": 1})");
   GoodsData& goods = Data<GoodsData>::Instance();
   goods.Initial();
   goods.Initial();
-  EXPECT_EQ(applied, 1);
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "false"));
+  // The first style went onto the shared ball material.
+  auto material = Runtime().GetResources().Load<engine::Material>("Materials/dfff");
+  ASSERT_TRUE(material);
+  EXPECT_EQ(material->color, glm::vec4(1.0f));
+  EXPECT_EQ(material->glossiness, 0.2f);
+  EXPECT_EQ(material->metallic, 0.0f);
 
   goods.Save();
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, kFreshGoods));
@@ -119,20 +124,45 @@ TEST_F(RecordTest, CheckpointInitialBuildsTheLevelListOnce) {
     EXPECT_EQ(checkpoint.State, i == 0 ? 1 : 0);
   }
   (*data.checkpoints)[1].State = 2;
-  GameController::CheckpointZong = 7;
   data.Initial();
   EXPECT_EQ(data.checkpoints->size(), 5u);
   EXPECT_EQ((*data.checkpoints)[1].State, 2);
 }
 
-TEST_F(RecordTest, StoredEmptyLevelListStaysEmpty) {
-  GameController::CheckpointZong = 5;
-  Store("Checkpoint", R"({"checkpoint_int":3,"checkpoints":[]})");
-  CheckpointData& data = Data<CheckpointData>::Instance();
-  data.Initial();
-  EXPECT_EQ(data.checkpoint_int, 3);
-  ASSERT_TRUE(data.checkpoints);
-  EXPECT_TRUE(data.checkpoints->empty());
+// A stored list from a version with fewer levels gains the levels it lacks and loses nothing.
+TEST_F(RecordTest, CheckpointInitialCompletesAShorterStoredList) {
+  struct Case {
+    const char* name;
+    const char* stored;
+    std::vector<int> states;  // expected State per level id, 5 levels
+  };
+  const Case cases[] = {
+      {"all stored levels completed: the first new one opens",
+       R"([{"id":0,"Grade":3,"State":2},{"id":1,"Grade":1,"State":2},{"id":2,"Grade":2,"State":2}])",
+       {2, 2, 2, 1, 0}},
+      {"a stored level still playable: the new ones stay locked",
+       R"([{"id":0,"Grade":3,"State":2},{"id":1,"Grade":0,"State":1},{"id":2,"Grade":0,"State":0}])",
+       {2, 1, 0, 0, 0}},
+      {"an empty list is completed like a first run", "[]", {1, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Data<CheckpointData>::Reset();
+    GameController::CheckpointZong = 5;
+    Store("Checkpoint", std::string(R"({"checkpoint_int":3,"checkpoints":)") + c.stored + "}");
+    CheckpointData& data = Data<CheckpointData>::Instance();
+    const auto before = *data.checkpoints;
+    data.Initial();
+    EXPECT_EQ(data.checkpoint_int, 3);
+    ASSERT_EQ(data.checkpoints->size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+      SCOPED_TRACE(i);
+      const auto& checkpoint = (*data.checkpoints)[i];
+      EXPECT_EQ(checkpoint.id, int(i));
+      EXPECT_EQ(checkpoint.State, c.states[i]);
+      EXPECT_EQ(checkpoint.Grade, i < before.size() ? before[i].Grade : 0) << "grades kept";
+    }
+  }
 }
 
 TEST_F(RecordTest, ReadingKeepsDefaultsForMissingKeysAndAcceptsAnyNumberForm) {
