@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "app/GameTypes.h"
-#include "data/BallMaterial.h"
 #include "data/CheckpointData.h"
 #include "data/Cipher.h"
 #include "data/ConfigController.h"
@@ -84,7 +83,6 @@ void GameTest::ResetGameState() {
   ConfigController::ResetForTests();
   LanguageManager::ResetForTests();
   DeviceLanguage::ResetForTests();
-  BallMaterial::SetApplier(nullptr);
   GameTimer::ResetForTests();
   SDK::AnalyticsReporter::ResetForTests();
   GameTimeView::ResetForTests();

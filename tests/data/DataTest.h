@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "data/BallMaterial.h"
 #include "data/CheckpointData.h"
 #include "data/ConfigController.h"
 #include "data/DataManager.h"
@@ -35,7 +34,6 @@ class DataTest : public testsupport::RuntimeTest {
     ConfigController::ResetForTests();
     LanguageManager::ResetForTests();
     DeviceLanguage::ResetForTests();
-    BallMaterial::SetApplier(nullptr);
     GameController::CheckpointZong = 0;
   }
 };
