@@ -2,8 +2,8 @@
 
 #include "services/bridges/AndroidBridge.h"
 
-/// The bridge of desktop runs: a toast and a store link are log lines. Development (debug) builds
-/// count as the editor unless told otherwise.
+/// The bridge of desktop runs: a toast is a short overlay message and a log line, a store link is a
+/// log line. Development (debug) builds count as the editor unless told otherwise.
 class DesktopBridge : public AndroidBridge {
  public:
 #ifdef NDEBUG

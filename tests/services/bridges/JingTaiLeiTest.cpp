@@ -1,10 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiComponents.h"
+#include "services/bridges/BridgesTypes.h"
 #include "services/bridges/DesktopBridge.h"
 #include "services/bridges/JingTaiLei.h"
+#include "services/bridges/ToastOverlay.h"
+#include "tests/support/TestRuntime.h"
 
 namespace {
 
@@ -24,9 +37,12 @@ class RecordingBridge : public AndroidBridge {
   bool inEditor_;
 };
 
-class JingTaiLeiTest : public ::testing::Test {
+class JingTaiLeiTest : public testsupport::RuntimeTest {
  protected:
-  void SetUp() override { engine::Log::SetEchoToStderr(false); }
+  JingTaiLeiTest() {
+    engine::RegisterUiComponents();
+    RegisterBridgesTypes();
+  }
   void TearDown() override { JingTaiLei::UseBridge(nullptr); }
 
   std::shared_ptr<RecordingBridge> Use(bool inEditor) {
@@ -59,13 +75,54 @@ TEST_F(JingTaiLeiTest, ToastsShowEvenInTheEditor) {
 }
 
 TEST_F(JingTaiLeiTest, DesktopBridgeLogsToastsAndLinks) {
-  engine::LogCapture log;
   JingTaiLei::UseBridge(std::make_shared<DesktopBridge>(false));
   JingTaiLei::MakeToast("saved");
   JingTaiLei::RateToOther("com.example.game", "com.android.vending");
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "saved"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
-                           "market://details?id=com.example.game in com.android.vending"));
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "saved"));
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Info,
+                            "market://details?id=com.example.game in com.android.vending"));
+}
+
+/// The live toasts' texts, oldest first.
+std::vector<std::string> ToastTexts(engine::Scene& scene) {
+  std::vector<std::string> texts;
+  for (const auto& root : scene.Roots())
+    if (root->Name() == ToastOverlay::kObjectName && !root->IsDestroyed())
+      texts.push_back(root->GetComponentInChildren<engine::Text>()->GetText());
+  return texts;
+}
+
+TEST_F(JingTaiLeiTest, DesktopToastIsAShortMessageOverEveryPage) {
+  // A page on the page manager's top layer (PopUp, 4500) with a small button where toasts show,
+  // centred 220 reference pixels above the bottom edge.
+  engine::GameObject& page = Scene().CreateObject("Page");
+  page.AddComponent<engine::RectTransform>();
+  page.AddComponent<engine::Canvas>().sortingOrder = 4500;
+  page.AddComponent<engine::GraphicRaycaster>();
+  engine::GameObject& buttonObject = Scene().CreateObject("Button", &page);
+  auto& rect = buttonObject.AddComponent<engine::RectTransform>();
+  rect.SetAnchorMin(glm::vec2(0.5f, 0.0f));
+  rect.SetAnchorMax(glm::vec2(0.5f, 0.0f));
+  rect.SetAnchoredPosition(glm::vec2(0.0f, 220.0f));
+  rect.SetSizeDelta(glm::vec2(100.0f, 40.0f));
+  buttonObject.AddComponent<engine::Image>();
+  auto& button = buttonObject.AddComponent<engine::Button>();
+  auto& pointer = Runtime().Service<engine::EventSystem>();
+
+  JingTaiLei::UseBridge(std::make_shared<DesktopBridge>(false));
+  JingTaiLei::MakeToast("first");
+  JingTaiLei::MakeToast("已保存");
+  EXPECT_EQ(ToastTexts(Scene()), std::vector<std::string>{"已保存"}) << "the newest replaces";
+  engine::GameObject* toast = Scene().FindRoot(ToastOverlay::kObjectName);
+  ASSERT_NE(toast, nullptr);
+  EXPECT_GT(toast->GetComponent<engine::Canvas>()->sortingOrder, 4500);
+  // Drawn over the page, yet presses go through to it.
+  EXPECT_EQ(pointer.CheckPressable(button), engine::EventSystem::PressCheck::Pressable);
+
+  Frames(int(ToastOverlay::kSeconds * 60) - 5);
+  EXPECT_EQ(ToastTexts(Scene()).size(), 1u);
+  Frames(10);
+  EXPECT_TRUE(ToastTexts(Scene()).empty());
 }
 
 }  // namespace
