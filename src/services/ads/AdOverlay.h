@@ -3,22 +3,40 @@
 #include <functional>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/Handle.h"
 
-/// The local client's full-screen advert: counts down in real time and, at zero, has played to
-/// its end. Closing it early is the caller's business (LocalAdsClient::CloseShowing).
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+/// The local client's full-screen advert, drawn above every page: a countdown in real time and a
+/// close button. It ends when the countdown reaches zero (played to its end) or when the close
+/// button is pressed (closed early); either way it removes itself and reports which.
 class AdOverlay : public engine::Behaviour {
  public:
-  /// A new overlay object counting down `seconds`; `finished` runs once when it reaches zero.
-  static AdOverlay& Open(float seconds, std::function<void()> finished);
-  /// Removes the overlay without running `finished`.
+  /// The name of the overlay's root object.
+  static constexpr const char* kObjectName = "AdOverlay";
+
+  /// A new overlay counting down `seconds`; `ended` runs once, with whether it played to its end.
+  static AdOverlay& Open(float seconds, std::function<void(bool playedToEnd)> ended);
+  /// Removes the overlay without running `ended`.
   void Dismiss();
 
   /// Whole seconds left, as the countdown shows them.
   int SecondsLeft() const;
   void Update() override;
 
+  /// Ends the advert early.
+  engine::Handle<engine::Button> closeButton;
+  /// Shows SecondsLeft.
+  engine::Handle<engine::Text> countdown;
+
  private:
+  void End(bool playedToEnd);
+  void ShowCountdown();
+
   float remaining_ = 0.0f;
-  std::function<void()> finished_;
+  int shownSeconds_ = -1;
+  std::function<void(bool)> ended_;
 };

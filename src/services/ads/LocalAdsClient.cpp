@@ -38,10 +38,10 @@ class LocalAd : public AdUnit, public std::enable_shared_from_this<LocalAd> {
 
   void Show() override {
     if (kind_ == AdKind::Banner || !loaded_.exchange(false)) return;
-    overlay_ =
-        engine::HandleOf(AdOverlay::Open(shared_->options.lengthSeconds, [self = weak_from_this()] {
-          if (auto ad = self.lock()) ad->End(true);
-        }));
+    overlay_ = engine::HandleOf(AdOverlay::Open(shared_->options.lengthSeconds,
+                                                [self = weak_from_this()](bool playedToEnd) {
+                                                  if (auto ad = self.lock()) ad->End(playedToEnd);
+                                                }));
     shared_->showing = weak_from_this();
     Deliver(&AdEvents::opening);
     if (kind_ == AdKind::RewardedVideo) Deliver(&AdEvents::started);

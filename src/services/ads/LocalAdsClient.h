@@ -9,9 +9,9 @@ class AdEventThread;
 class LocalAd;
 
 /// The advertising client of desktop runs. Ads load after a short delay of real time, show as a
-/// full-screen overlay with a countdown and raise their events from the client's own thread.
-/// A rewarded video grants its reward only when it plays to its end; closing it early grants
-/// nothing.
+/// full-screen overlay (AdOverlay) with a countdown and a close button, and raise their events
+/// from the client's own thread. A rewarded video grants its reward only when it plays to its
+/// end; closing it early (the close button, or CloseShowing) grants nothing.
 ///
 /// The behaviour comes from the environment variable ROLLAWAY_ADS, a comma-separated list:
 ///   delay=<seconds>   load delay (default 1)
