@@ -15,6 +15,7 @@
 #include "services/ads/AdReadyWidgets.h"
 #include "services/ads/AdsTypes.h"
 #include "services/audio/AudioTypes.h"
+#include "services/bridges/BridgesTypes.h"
 
 void RegisterGameTypes() {
   engine::RegisterEngineComponents();
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
   RegisterAudioTypes();
   RegisterAdsTypes();
   RegisterAdReadyWidgets();
+  RegisterBridgesTypes();
   RegisterLevelTypes();
   RegisterGameplayContactTypes();
   RegisterGameplayClockTypes();
