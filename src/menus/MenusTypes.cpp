@@ -1,13 +1,71 @@
 #include "menus/MenusTypes.h"
 
 #include "framework/ViewRegistry.h"
+#include "menus/ChooseLevelEntity.h"
+#include "menus/ChooseLevelItemEntity.h"
+#include "menus/ChooseLevelView.h"
+#include "menus/HelpEntity.h"
+#include "menus/HelpView.h"
 #include "menus/MainUIEntity.h"
+#include "menus/MainUIListen.h"
 #include "menus/MainUIView.h"
+#include "menus/PlaceholderPages.h"
+#include "menus/SettingsEntity.h"
+#include "menus/SettingsView.h"
+#include "menus/TipsEntity.h"
+#include "menus/TipsView.h"
 #include "platform/scene/ComponentRegistry.h"
 
+namespace {
+
+template <class EntityT>
+void RegisterPlaceholderEntity(const char* name) {
+  engine::ComponentRegistry::Register<EntityT>(name).Field("guanBi", &EntityT::guanBi);
+}
+
+}  // namespace
+
 void RegisterMenusTypes() {
-  engine::ComponentRegistry::Register<MainUIEntity>("MainUIEntity")
-      .Field("title", &MainUIEntity::title)
-      .Field("buttons", &MainUIEntity::buttons);
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<MainUIEntity>("MainUIEntity")
+      .Field("buttons", &MainUIEntity::buttons)
+      .Field("money", &MainUIEntity::money);
+  ComponentRegistry::Register<ChooseLevelEntity>("ChooseLevelEntity")
+      .Field("guanBi", &ChooseLevelEntity::guanBi)
+      .Field("guanBi1", &ChooseLevelEntity::guanBi1)
+      .Field("item", &ChooseLevelEntity::item)
+      .Field("XinXin", &ChooseLevelEntity::XinXin)
+      .Field("guangGao", &ChooseLevelEntity::guangGao)
+      .Field("guangGao1", &ChooseLevelEntity::guangGao1)
+      .Field("guangGao_Go", &ChooseLevelEntity::guangGao_Go)
+      .Field("columns", &ChooseLevelEntity::columns)
+      .Field("spacing", &ChooseLevelEntity::spacing);
+  ComponentRegistry::Register<ChooseLevelItemEntity>("ChooseLevelItemEntity")
+      .Field("text", &ChooseLevelItemEntity::text)
+      .Field("images", &ChooseLevelItemEntity::images)
+      .Field("sprites", &ChooseLevelItemEntity::sprites);
+  ComponentRegistry::Register<HelpEntity>("HelpEntity")
+      .Field("guanBi", &HelpEntity::guanBi)
+      .Field("gameObjects", &HelpEntity::gameObjects)
+      .Field("buttons", &HelpEntity::buttons);
+  ComponentRegistry::Register<SettingsEntity>("SettingsEntity")
+      .Field("guanBi", &SettingsEntity::guanBi)
+      .Field("buttons", &SettingsEntity::buttons)
+      .Field("gameObjects", &SettingsEntity::gameObjects);
+  ComponentRegistry::Register<TipsEntity>("TipsEntity")
+      .Field("root", &TipsEntity::root)
+      .Field("t", &TipsEntity::t);
+  RegisterPlaceholderEntity<SignInEntity>("SignInEntity");
+  RegisterPlaceholderEntity<LuckDrawEntity>("LuckDrawEntity");
+  RegisterPlaceholderEntity<ShoppingEntity>("ShoppingEntity");
+
   ViewRegistry::RegisterView<MainUIView>("MainUIView", "BaseActivityUI");
+  ViewRegistry::RegisterListen<MainUIListen>("MainUIListen");
+  ViewRegistry::RegisterView<ChooseLevelView>("ChooseLevelView", "BaseActivityUI");
+  ViewRegistry::RegisterView<HelpView>("HelpView", "BaseActivityUI");
+  ViewRegistry::RegisterView<SettingsView>("SettingsView", "BaseActivityUI");
+  ViewRegistry::RegisterView<TipsView>("TipsView", "BaseActivityUI");
+  ViewRegistry::RegisterView<SignInView>("SignInView", "BaseActivityUI");
+  ViewRegistry::RegisterView<LuckDrawView>("LuckDrawView", "BaseActivityUI");
+  ViewRegistry::RegisterView<ShoppingView>("ShoppingView", "BaseActivityUI");
 }

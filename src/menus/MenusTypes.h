@@ -1,4 +1,4 @@
 #pragma once
 
-/// Registers the menu pages' Entities with their fields and their Views.
+/// Registers the menu pages' Entities with their fields, their Views and their Listens.
 void RegisterMenusTypes();

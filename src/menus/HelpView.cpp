@@ -1,0 +1,58 @@
+#include "menus/HelpView.h"
+
+#include "menus/HelpEntity.h"
+#include "platform/resources/Resources.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace {
+
+engine::GameObject* At(const std::vector<engine::Handle<engine::GameObject>>& objects,
+                       std::size_t i) {
+  return i < objects.size() ? objects[i].Get() : nullptr;
+}
+
+}  // namespace
+
+void HelpView::OnCreated() {
+  Entity = G->GetComponent<HelpEntity>();
+  if (!Entity) return;
+  if (Entity->guanBi) Entity->guanBi->onClick.AddListener([this] { GuanBi(); });
+  const Action actions[] = {[this] { FangDa(); }, [this] { FangDaOV(); }};
+  for (std::size_t i = 0; i < Entity->buttons.size() && i < std::size(actions); ++i)
+    if (Entity->buttons[i]) Entity->buttons[i]->onClick.AddListener(actions[i]);
+}
+
+void HelpView::OnStarted() {
+  templates = engine::Runtime::Get().GetResources().LoadTemplates(kPictures);
+  if (Entity) CopyPicture(At(Entity->gameObjects, 0));
+}
+
+void HelpView::FangDa() {
+  if (g) _Destroy(g.Get());
+  engine::GameObject* panel = Entity ? At(Entity->gameObjects, 1) : nullptr;
+  if (!panel) return;
+  // Opened before the copy is made, so that the copy is composed and can be destroyed through
+  // the framework like any other.
+  panel->SetActive(true);
+  engine::GameObject* copy = CopyPicture(panel);
+  g = engine::HandleOf(copy);
+  if (copy) copy->GetTransform().SetLocalScale(glm::vec3(1.8f));
+}
+
+void HelpView::FangDaOV() {
+  if (g) _Destroy(g.Get());
+  g = {};
+  if (engine::GameObject* panel = Entity ? At(Entity->gameObjects, 1) : nullptr)
+    panel->SetActive(false);
+}
+
+void HelpView::GuanBi() {
+  Hide(G.Get(), 1.0f);
+}
+
+engine::GameObject* HelpView::CopyPicture(engine::GameObject* parent) const {
+  if (!parent || id < 0 || static_cast<std::size_t>(id) >= templates.size()) return nullptr;
+  return _Instantiate(templates[static_cast<std::size_t>(id)], *parent);
+}

@@ -1,0 +1,28 @@
+#include "menus/PlaceholderPages.h"
+
+#include "menus/MainUIView.h"
+#include "platform/scene/GameObject.h"
+
+namespace {
+
+void BindClose(engine::GameObject& page, const BaseActivity::Action& close) {
+  auto* entity = page.GetComponent<PlaceholderPageEntity>();
+  if (entity && entity->guanBi) entity->guanBi->onClick.AddListener(close);
+}
+
+}  // namespace
+
+void SignInView::OnCreated() {
+  BindClose(*G, [this] { BaseActivityUI::Hide(G.Get(), 1.0f); });
+}
+
+void LuckDrawView::OnCreated() {
+  BindClose(*G, [this] { BaseActivityUI::Hide(G.Get(), 1.0f); });
+}
+
+void ShoppingView::OnCreated() {
+  BindClose(*G, [this] {
+    BaseActivityUI::Hide(G.Get(), 1.0f);
+    ShowPage<MainUIView>(UIType::BaseRoot);
+  });
+}
