@@ -4,6 +4,7 @@
 #include "gameplay/ball/GameCameraEntity.h"
 #include "gameplay/ball/GameCameraView.h"
 #include "gameplay/ball/LeadEntity.h"
+#include "gameplay/ball/LeadView.h"
 #include "gameplay/ball/UIJoystick.h"
 #include "gameplay/ball/YiDongEntity.h"
 #include "gameplay/ball/YiDongListen.h"
@@ -34,4 +35,5 @@ void RegisterGameplayBallTypes() {
   ViewRegistry::RegisterView<YiDongView>("YiDongView", "BaseActivity");
   ViewRegistry::RegisterListen<YiDongListen>("YiDongListen");
   ViewRegistry::RegisterView<GameCameraView>("GameCameraView", "BaseActivity");
+  ViewRegistry::RegisterView<LeadView>("LeadView", "BaseActivity");
 }

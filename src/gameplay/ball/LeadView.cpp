@@ -7,7 +7,7 @@
 #include "gameplay/ball/YiDongEntity.h"
 #include "gameplay/clock/GameTimeView.h"
 #include "gameplay/contact/CollisionListener.h"
-#include "gameplay/endpages/OverView.h"
+#include "gameplay/pages/OverView.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
