@@ -57,6 +57,27 @@ TEST_F(TemplateTest, NestedTemplateTakesItsNameAndOverrides) {
   EXPECT_TRUE(plain->FindChild("Icon")->ActiveSelf());
 }
 
+TEST_F(TemplateTest, NestedTemplateReferencesNameObjectsOfTheirOwnTemplate) {
+  // The piece points at its own child; placed twice, each copy must keep its own target.
+  WriteResource("Prefabs/Shared/Piece.prefab.json", R"({
+    "name": "Piece", "components": [ { "type": "Tagged", "link": "#Knob" } ],
+    "children": [ { "name": "Knob" } ] })");
+  WriteResource("Prefabs/Board.prefab.json", R"({
+    "name": "Board", "components": [ { "type": "Tagged", "link": "#Left/Knob" } ],
+    "children": [ { "template": "Prefabs/Shared/Piece", "name": "Left" },
+                  { "template": "Prefabs/Shared/Piece", "name": "Right" } ] })");
+  auto board = Load("Prefabs/Board");
+  ASSERT_TRUE(board);
+  GameObject& copy = board->Instantiate(Scene(), nullptr);
+  GameObject* left = copy.FindChild("Left");
+  GameObject* right = copy.FindChild("Right");
+  ASSERT_TRUE(left && right);
+  EXPECT_EQ(copy.GetComponent<Tagged>()->link.Get(), left->FindChild("Knob"));
+  EXPECT_EQ(left->GetComponent<Tagged>()->link.Get(), left->FindChild("Knob"));
+  EXPECT_EQ(right->GetComponent<Tagged>()->link.Get(), right->FindChild("Knob"));
+  EXPECT_TRUE(log_.Texts(LogLevel::Error).empty());
+}
+
 TEST_F(TemplateTest, FolderLoadsInFileNameOrder) {
   for (const char* name : {"b", "a", "c10", "c2"})
     WriteResource(std::string("Prefabs/Level/") + name + ".prefab.json",

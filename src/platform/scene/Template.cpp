@@ -58,6 +58,7 @@ class NodeParser {
       return Template::Node{object.value("name", path)};
     }
     Template::Node node = nested->Root();
+    node.nestedRoot = true;
     if (object.contains("name")) node.name = object["name"].get<std::string>();
     const json overrides = object.value("set", json::object());
     for (const auto& [key, value] : overrides.items()) Override(node, key, value);
@@ -132,11 +133,15 @@ std::pair<int, int> LineAndColumn(const std::string& text, std::size_t offset) {
 struct PendingBind {
   Component* component;
   const Template::ComponentEntry* entry;
+  /// The object that the component's "#path" references start from.
+  GameObject* scope;
 };
 
-GameObject& Build(Scene& scene, const Template::Node& node, GameObject* parent, bool isRoot,
+GameObject& Build(Scene& scene, const Template::Node& node, GameObject* parent, GameObject* scope,
                   std::vector<PendingBind>& binds) {
+  const bool isRoot = scope == nullptr;
   GameObject& object = scene.CreateObject(isRoot ? node.name + "(Clone)" : node.name, parent);
+  if (isRoot || node.nestedRoot) scope = &object;
   // The root waits inactive until every field is bound, so no Awake sees a half-made copy.
   object.SetActive(isRoot ? false : node.active);
   object.SetTag(node.tag);
@@ -148,9 +153,9 @@ GameObject& Build(Scene& scene, const Template::Node& node, GameObject* parent, 
       std::shared_ptr<Component> created = entry.type->create();
       component = &object.AddComponent(created);
     }
-    binds.push_back({component, &entry});
+    binds.push_back({component, &entry, scope});
   }
-  for (const auto& child : node.children) Build(scene, child, &object, false, binds);
+  for (const auto& child : node.children) Build(scene, child, &object, scope, binds);
   return object;
 }
 
@@ -192,9 +197,9 @@ std::shared_ptr<Template> Template::FromJson(const nlohmann::json& json,
 
 GameObject& Template::Instantiate(Scene& scene, GameObject* parent) const {
   std::vector<PendingBind> binds;
-  GameObject& copy = Build(scene, root_, parent, true, binds);
-  BindContext context(copy, resources_, resourcePath_);
+  GameObject& copy = Build(scene, root_, parent, nullptr, binds);
   for (const PendingBind& bind : binds) {
+    BindContext context(*bind.scope, resources_, resourcePath_);
     for (const auto& [fieldName, value] : bind.entry->fields.items()) {
       if (fieldName == "enabled") {
         auto* behaviour = dynamic_cast<Behaviour*>(bind.component);

@@ -40,6 +40,9 @@ class Template {
     std::string tag = "Untagged";
     std::vector<ComponentEntry> components;
     std::vector<Node> children;
+    /// The root of a nested template: "#path" references at and below it name objects of that
+    /// template, so a piece keeps its own references wherever it is placed.
+    bool nestedRoot = false;
   };
 
   /// Reads the template file; nullptr when it is missing, or not JSON (error line naming the
