@@ -61,9 +61,10 @@ void RegisterUiComponents() {
       .Field("sortingOrder", &Canvas::sortingOrder)
       .Field("overrideSorting", &Canvas::overrideSorting);
   ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
+  // "type" names the component itself in a template, so the image kind needs a name of its own.
   GraphicFields(ComponentRegistry::Register<Image>("Image"))
       .Field("sprite", &Image::sprite)
-      .Field("type", &Image::type)
+      .Field("imageType", &Image::type)
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillOrigin", &Image::fillOrigin)
       .Field("fillClockwise", &Image::fillClockwise)
