@@ -150,7 +150,7 @@ TEST_F(CompleteViewTest, NextButtonBeforeTheLastLevelBuildsTheNextOne) {
 TEST_F(CompleteViewTest, ALevelWithoutATableRowIsAnErrorAndStillLeadsBackToTheMenu) {
   Data<CheckpointData>::Instance().checkpoints->emplace_back(3);
   GameController::CheckpointZong = 4;
-  engine::GameObject& hud = StartAttempt(4);
+  engine::GameObject& hud = *StartAttempt(4);
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "level table has no row for level 4"));
   GameTimeView::kaiShiYouXi = true;
   ViewOf<GameUIView>()->TotalCoinsUpdate();

@@ -26,7 +26,7 @@ class GameUIViewTest : public PagesTest {
 };
 
 TEST_F(GameUIViewTest, CountsCoinsAndWinsAtTheLevelsTotal) {
-  engine::GameObject& hud = StartAttempt(2);
+  engine::GameObject& hud = *StartAttempt(2);
   GameTimeView::kaiShiYouXi = true;
   EXPECT_EQ(ViewOf<GameUIView>()->id, 2);
   EXPECT_EQ(On<engine::Text>(hud, "Coins").GetText(), "0");
@@ -53,14 +53,14 @@ TEST_F(GameUIViewTest, EachAttemptCountsFromZero) {
   Coin();
   Coin();
   CloseAttempt();
-  engine::GameObject& hud = StartAttempt(1);
+  engine::GameObject& hud = *StartAttempt(1);
   EXPECT_EQ(ViewOf<GameUIView>()->totalCoins, 0.0f);
   Coin();
   EXPECT_EQ(On<engine::Text>(hud, "Coins").GetText(), "1");
 }
 
 TEST_F(GameUIViewTest, ModeToggleSwitchesIconAndJoystickAndCalibratesOnlyForTheJoystick) {
-  engine::GameObject& hud = StartAttempt(1);
+  engine::GameObject& hud = *StartAttempt(1);
   const auto calibrations = Count("GravityInduction");
   auto& icon = On<engine::Image>(Child(hud, "Mode"), "Image");
   const auto& sprites = hud.GetComponent<GameUIEntity>()->sprites;
@@ -84,7 +84,7 @@ TEST_F(GameUIViewTest, ModeToggleSwitchesIconAndJoystickAndCalibratesOnlyForTheJ
 }
 
 TEST_F(GameUIViewTest, PauseButtonOpensThePausePage) {
-  engine::GameObject& hud = StartAttempt(1);
+  engine::GameObject& hud = *StartAttempt(1);
   GameTimeView::kaiShiYouXi = true;
   Press(hud, "Pause");
   ASSERT_TRUE(Shown<SuspendView>());

@@ -190,13 +190,13 @@ void PagesTest::Levels(int count, const Entity_CheckpointConfig::Param& row) {
   GameController::CheckpointZong = count;
 }
 
-engine::GameObject& PagesTest::StartAttempt(std::int32_t level) {
+engine::GameObject* PagesTest::StartAttempt(std::int32_t level) {
   Data<CheckpointData>::Instance().checkpoint_int = level;
   BaseActivity::_SetActive(false, menu_);
   BaseActivity::_SetActive(true, holder_);
   levelUi_ = BaseActivity::_Instantiate(Runtime().GetResources().LoadTemplate("Prefabs/System/UI"),
                                         *holder_);
-  return *BaseActivityUI::ShowPage<GameUIView>(BaseActivityUI::UIType::BaseRoot);
+  return BaseActivityUI::ShowPage<GameUIView>(BaseActivityUI::UIType::BaseRoot);
 }
 
 void PagesTest::CloseAttempt() {

@@ -31,8 +31,8 @@ class PagesTest : public testsupport::RuntimeTest {
   /// `count` levels, each with a table row of `row`'s values under its own ID.
   void Levels(int count, const Entity_CheckpointConfig::Param& row);
   /// A level attempt as the loader leaves it: level `level` current, a fresh level UI root under
-  /// the holder and the HUD page on it.
-  engine::GameObject& StartAttempt(std::int32_t level);
+  /// the holder and the HUD page on it; the HUD page.
+  engine::GameObject* StartAttempt(std::int32_t level);
   /// Ends the attempt's objects as the loader's Close does.
   void CloseAttempt();
 

@@ -30,7 +30,7 @@ class SuspendViewTest : public PagesTest {
           engine::HandleOf(audio.GetGameObject().AddComponent<engine::AudioSource>()));
   }
   engine::GameObject& Pause() {
-    engine::GameObject& hud = StartAttempt(2);
+    engine::GameObject& hud = *StartAttempt(2);
     GameTimeView::kaiShiYouXi = true;
     Press(hud, "Pause");
     return *PageOf<SuspendView>();
