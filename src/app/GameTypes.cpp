@@ -4,8 +4,11 @@
 #include "framework/FrameworkTypes.h"
 #include "framework/startup/StartupTypes.h"
 #include "framework/ui/PagesTypes.h"
+#include "gameplay/ball/BallTypes.h"
 #include "gameplay/clock/ClockTypes.h"
 #include "gameplay/contact/ContactTypes.h"
+#include "gameplay/mechanisms/MechanismsTypes.h"
+#include "gameplay/pages/GameplayPagesTypes.h"
 #include "level/LevelTypes.h"
 #include "menus/MenusTypes.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -33,5 +36,8 @@ void RegisterGameTypes() {
   RegisterLevelTypes();
   RegisterGameplayContactTypes();
   RegisterGameplayClockTypes();
+  RegisterGameplayBallTypes();
+  RegisterGameplayMechanismsTypes();
+  RegisterGameplayPagesTypes();
   RegisterMenusTypes();
 }
