@@ -13,8 +13,9 @@ void CheckpointData::Initial() {
   for (const Checkpoint& checkpoint : *checkpoints)
     if (checkpoint.State == 2) lastCompleted = std::max(lastCompleted, checkpoint.id);
   for (std::int32_t i = 0; i < GameController::CheckpointZong; ++i) {
-    const bool stored = std::any_of(checkpoints->begin(), checkpoints->end(),
-                                    [i](const Checkpoint& checkpoint) { return checkpoint.id == i; });
+    const bool stored =
+        std::any_of(checkpoints->begin(), checkpoints->end(),
+                    [i](const Checkpoint& checkpoint) { return checkpoint.id == i; });
     if (stored) continue;
     Checkpoint& checkpoint = checkpoints->emplace_back(i);
     if (i == lastCompleted + 1) checkpoint.State = 1;

@@ -53,12 +53,14 @@ void ChooseLevelView::BuildList() {
 
   items.resize(static_cast<std::size_t>(GameController::CheckpointZong));
   for (std::int32_t id = 0; id < GameController::CheckpointZong; ++id) {
-    engine::GameObject& copy = engine::Runtime::Get().GetScene().Instantiate(*source, item.Parent());
+    engine::GameObject& copy =
+        engine::Runtime::Get().GetScene().Instantiate(*source, item.Parent());
     auto* place = dynamic_cast<engine::RectTransform*>(&copy.GetTransform());
     if (first && place) {
       const glm::vec2 cell(id % columns, id / columns);
-      place->SetAnchoredPosition(first->AnchoredPosition() +
-                                 glm::vec2(cell.x * Entity->spacing.x, -cell.y * Entity->spacing.y));
+      place->SetAnchoredPosition(
+          first->AnchoredPosition() +
+          glm::vec2(cell.x * Entity->spacing.x, -cell.y * Entity->spacing.y));
     }
     if (auto* entity = copy.GetComponent<ChooseLevelItemEntity>())
       items[static_cast<std::size_t>(id)] = std::make_unique<ChooseLevelItemView>(*entity, id);

@@ -20,9 +20,9 @@ constexpr std::size_t kLuckDrawButton = 5;
 void MainUIView::OnCreated() {
   Entity = G->GetComponent<MainUIEntity>();
   if (!Entity) return;
-  const Action actions[] = {[this] { HuoDong(); },  [this] { ShangCheng(); },
-                            [this] { BangZhu(); },  [this] { SheZi(); },
-                            [this] { GuanQiu(); },  [this] { ChouJiang(); }};
+  const Action actions[] = {[this] { HuoDong(); }, [this] { ShangCheng(); },
+                            [this] { BangZhu(); }, [this] { SheZi(); },
+                            [this] { GuanQiu(); }, [this] { ChouJiang(); }};
   for (std::size_t i = 0; i < Entity->buttons.size() && i < std::size(actions); ++i)
     if (Entity->buttons[i]) Entity->buttons[i]->onClick.AddListener(actions[i]);
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "framework/ui/BaseActivityUI.h"
+#include "platform/scene/GameObject.h"
+#include "tests/app/GameTest.h"
+
+namespace menustest {
+
+/// The game started on its own system templates, menu pages and menu art, small tables and
+/// `kLevels` stand-in level templates: the main menu is shown on the menu's UI root.
+class MenusTest : public apptest::GameTest {
+ protected:
+  static constexpr int kLevels = 10;
+
+  MenusTest();
+
+  /// The live page object of View T, or nullptr.
+  template <class T>
+  engine::GameObject* Page() {
+    const std::string name = BaseActivityUI::PageNameOf(ViewRegistry::NameOf<T>()) + "(Clone)";
+    for (const auto& page : BaseActivityUI::UI)
+      if (page._pageObject && page._pageObject->Name() == name) return page._pageObject.Get();
+    return nullptr;
+  }
+  /// The View of the live page T; nullptr when there is none.
+  template <class T>
+  std::shared_ptr<T> View() {
+    return BaseActivity::GetClassObject<T>(Page<T>());
+  }
+  /// Runs frames for `seconds` of game time.
+  void Seconds(float seconds);
+
+ private:
+  /// Copies a folder of the game's resources into the scratch content.
+  void CopyGameFolder(const std::string& folder);
+};
+
+}  // namespace menustest
