@@ -7,6 +7,7 @@
 #include "framework/ui/BaseActivityUI.h"
 #include "gameplay/clock/GameTimeView.h"
 #include "level/CheckpointView.h"
+#include "menus/ChooseLevelView.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -43,6 +44,5 @@ void LevelRoute::ToMenu() {
 
 void LevelRoute::ToLevelSelect() {
   ToMenu();
-  // The level-select page is the menus' own: shown by name, so gameplay need not build on them.
-  BaseActivityUI::ShowPageNamed("ChooseLevelView", BaseActivityUI::UIType::Normal);
+  BaseActivityUI::ShowPage<ChooseLevelView>(BaseActivityUI::UIType::Normal);
 }

@@ -6,7 +6,7 @@
 #include "gameplay/clock/kaiShiYouXiView.h"
 #include "gameplay/pages/LevelRoute.h"
 #include "gameplay/pages/OverEntity.h"
-#include "gameplay/pages/ShowTip.h"
+#include "menus/TipsView.h"
 #include "platform/scene/GameObject.h"
 #include "services/ads/TuoZhan.h"
 #include "services/analytics/AnalyticsReporter.h"
@@ -44,7 +44,7 @@ void OverView::OnDisabled() {
 void OverView::FuHuo() {
   TuoZhan& ads = TuoZhan::Instance();
   if (!ads.rewardBasedVideo_bool) {
-    ShowTip(kNoVideoTip);
+    TipsView::ShowText(kNoVideoTip);
     return;
   }
   // The reward comes frames later; by then the level may have been left and the page gone.

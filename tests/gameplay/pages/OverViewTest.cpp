@@ -41,14 +41,14 @@ TEST_F(OverViewTest, GrantedVideoRevivesOnTheNextFrameAndShowsTheStartPage) {
   ASSERT_TRUE(Shown<kaiShiYouXiView>());
   EXPECT_EQ(BaseActivityUI::LayerOf(*PageOf<kaiShiYouXiView>()), BaseActivityUI::UIType::BaseRoot);
   EXPECT_EQ(Reports(), std::vector<std::string>{"fail level2"});
-  EXPECT_TRUE(Toasts().empty());
+  EXPECT_EQ(Tip(), std::nullopt);
 }
 
 TEST_F(OverViewTest, WithoutAReadyVideoTheReviveShowsTipThirtyFiveAndNothingElse) {
   engine::GameObject& page = Die();
   Press(page, "Revive");
   Frames(1);
-  EXPECT_EQ(Toasts(), std::vector<std::string>{"No video is ready"});
+  EXPECT_EQ(Tip(), "No video is ready");
   EXPECT_EQ(ads_->video->shows, 0);
   EXPECT_EQ(*revives_, 0);
   EXPECT_TRUE(Shown<OverView>());

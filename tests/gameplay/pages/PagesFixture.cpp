@@ -16,15 +16,16 @@
 #include "gameplay/pages/GameplayPagesTypes.h"
 #include "level/CheckpointView.h"
 #include "level/LevelTypes.h"
+#include "menus/MenusTypes.h"
+#include "menus/TipsView.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
 #include "services/ads/TuoZhan.h"
 #include "services/analytics/AnalyticsClient.h"
 #include "services/analytics/AnalyticsReporter.h"
-#include "services/bridges/AndroidBridge.h"
-#include "services/bridges/JingTaiLei.h"
 
 namespace pagestest {
 
@@ -37,15 +38,6 @@ class RecordingAnalytics : public AnalyticsClient {
   void CustomEvent(const std::string&, const Attributes&) override {}
 
   std::vector<std::string> reports;
-};
-
-class RecordingBridge : public AndroidBridge {
- public:
-  void ShowToast(const std::string& info) override { toasts.push_back(info); }
-  void ViewInPackage(const std::string&, const std::string&) override {}
-  bool InEditor() const override { return true; }
-
-  std::vector<std::string> toasts;
 };
 
 namespace {
@@ -120,11 +112,13 @@ constexpr const char* kStart = R"({"name": "kaiShiYouXi", "components": [
   {"type": "RectTransform"}, {"type": "kaiShiYouXiEntity", "button": "#Start"}],
  "children": [{"name": "Start", "components": [{"type": "RectTransform"}, {"type": "Button"}]}]})";
 
+constexpr const char* kTips = R"({"name": "Tips", "components": [
+  {"type": "RectTransform"}, {"type": "TipsEntity", "t": "#Text"}],
+ "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]})";
+
 }  // namespace
 
-PagesTest::PagesTest()
-    : analytics_(std::make_shared<RecordingAnalytics>()),
-      bridge_(std::make_shared<RecordingBridge>()) {
+PagesTest::PagesTest() : analytics_(std::make_shared<RecordingAnalytics>()) {
   ResetGameState();
   engine::RegisterUiComponents();
   RegisterFrameworkTypes();
@@ -132,8 +126,8 @@ PagesTest::PagesTest()
   RegisterGameplayClockTypes();
   RegisterLevelTypes();
   RegisterGameplayPagesTypes();
+  RegisterMenusTypes();
   SDK::AnalyticsReporter::Instance().UseClient(analytics_);
-  JingTaiLei::UseBridge(bridge_);
   TuoZhan::Instance().UseClient(ads_);
   TuoZhan::Instance().ChuShi();
 
@@ -147,6 +141,7 @@ PagesTest::PagesTest()
   WriteResource("Prefabs/UI/Over.prefab.json", kOver);
   WriteResource("Prefabs/UI/kaiShiYouXi.prefab.json", kStart);
   WriteResource("Prefabs/UI/ChooseLevel.prefab.json", R"({"name": "ChooseLevel"})");
+  WriteResource("Prefabs/UI/Tips.prefab.json", kTips);
 
   auto& resources = Runtime().GetResources();
   menu_ = BaseActivity::_Instantiate(resources.LoadTemplate("Prefabs/System/UI"), nullptr);
@@ -173,7 +168,6 @@ void PagesTest::ResetGameState() {
   ConfigController::ResetForTests();
   LanguageManager::ResetForTests();
   SDK::AnalyticsReporter::ResetForTests();
-  JingTaiLei::UseBridge(nullptr);
 }
 
 void PagesTest::Levels(int count, const Entity_CheckpointConfig::Param& row) {
@@ -222,8 +216,10 @@ std::vector<std::string>& PagesTest::Reports() {
   return analytics_->reports;
 }
 
-std::vector<std::string>& PagesTest::Toasts() {
-  return bridge_->toasts;
+std::optional<std::string> PagesTest::Tip() const {
+  engine::GameObject* page = PageOf<TipsView>();
+  if (!page || !page->ActiveInHierarchy()) return std::nullopt;
+  return On<engine::Text>(*page, "Text").GetText();
 }
 
 }  // namespace pagestest

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,10 @@ namespace pagestest {
 /// What the game reported to analytics, one line per report: "start level2", "finish level2",
 /// "fail level2".
 class RecordingAnalytics;
-/// The toasts shown.
-class RecordingBridge;
 
 /// A headless runtime with the game's page, level and clock types, small page templates, the
 /// menu's UI root and the level holder as the game controller makes them, a level table, a
-/// progress record with every level but the first locked, and recording analytics, toasts and
+/// progress record with every level but the first locked, recording analytics and a scripted
 /// ads client.
 class PagesTest : public testsupport::RuntimeTest {
  protected:
@@ -65,7 +64,8 @@ class PagesTest : public testsupport::RuntimeTest {
   std::shared_ptr<int> Count(const std::string& event);
 
   std::vector<std::string>& Reports();
-  std::vector<std::string>& Toasts();
+  /// The message on the tips page; none when the page is not shown.
+  std::optional<std::string> Tip() const;
 
   engine::GameObject* menu_ = nullptr;
   engine::GameObject* holder_ = nullptr;
@@ -75,7 +75,6 @@ class PagesTest : public testsupport::RuntimeTest {
  private:
   static void ResetGameState();
   std::shared_ptr<RecordingAnalytics> analytics_;
-  std::shared_ptr<RecordingBridge> bridge_;
 };
 
 }  // namespace pagestest
