@@ -116,6 +116,27 @@ TEST_F(RoutineTest, AsyncFileReadCompletesOnTheMainLoop) {
   EXPECT_NE(missing.error.find("none.txt"), std::string::npos);
 }
 
+TEST_F(RoutineTest, HeadlessFileReadsResumeOnTheNextFrameWhateverTheWorkersSpeed) {
+  // A replay must not depend on how fast the disk answers: each read takes exactly one frame.
+  Host& host = MakeHost();
+  content_.Write("packaged/byte/V1.txt", "abc");
+  int reads = 0;
+  auto reading = [&]() -> engine::Routine {
+    for (int i = 0; i < 2; ++i) {
+      co_await engine::ReadFileAsync(content_.Path() / "packaged/byte/V1.txt");
+      ++reads;
+    }
+  };
+  engine::Routine routine = reading();
+  host.StartRoutine(routine);
+  EXPECT_EQ(reads, 0);
+  Frames(1);
+  EXPECT_EQ(reads, 1);
+  Frames(1);
+  EXPECT_EQ(reads, 2);
+  EXPECT_TRUE(routine.Done());
+}
+
 class TimersTest : public testsupport::RuntimeTest {};
 
 TEST_F(TimersTest, GameTimeStopsWithTheTimeScaleRealTimeDoesNot) {

@@ -70,11 +70,21 @@ FileReadResult ReadWholeFile(const std::filesystem::path& path) {
 ReadFileAsync::ReadFileAsync(std::filesystem::path path)
     : result_(std::async(std::launch::async, ReadWholeFile, std::move(path)).share()) {}
 
+// Headless runs always resume on the next frame, waiting for the worker there if it is slow, so
+// that a replay does not depend on how fast the disk answered.
 bool ReadFileAsync::await_ready() const {
+  if (Runtime::Get().Options().headless) return false;
   return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void ReadFileAsync::await_suspend(Routine::Handle handle) const {
+  if (Runtime::Get().Options().headless) {
+    handle.promise().resumeWhen = [result = result_] {
+      result.wait();
+      return true;
+    };
+    return;
+  }
   handle.promise().resumeWhen = [result = result_] {
     return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   };
