@@ -60,6 +60,7 @@ void CheckpointView::Up(int id) {
 
 void CheckpointView::Close() {
   Stop();
+  loading_.Hide();
   // Each copy is a composition of its own, so ending a head would leave its members' Views
   // running; newest first ends members before their heads.
   for (auto it = copies_.rbegin(); it != copies_.rend(); ++it)
@@ -93,6 +94,7 @@ engine::Routine CheckpointView::Load(int level) {
   builder_.emplace(
       std::move(*decoded.level), YuZhiTi, *G, "V" + std::to_string(level),
       [this](const auto& source, engine::GameObject& parent) { return Copy(source, parent); });
+  loading_.Show(0.0f);
   while (builder_->HasNextGroup()) {
     builder_->BeginGroup();
     co_await engine::WaitSeconds{LevelBuilder::kGroupWait};
@@ -100,9 +102,10 @@ engine::Routine CheckpointView::Load(int level) {
       Fail(path, "a record's behaviour data was refused");
       co_return;
     }
-    LogProgress();
+    ShowProgress();
   }
   co_await engine::NextFrame();
+  loading_.Hide();
   // The HUD belongs to gameplay, which builds on the levels: shown by name.
   BaseActivityUI::ShowPageNamed("GameUIView", BaseActivityUI::UIType::BaseRoot);
   BaseActivityUI::ShowPage<kaiShiYouXiView>(BaseActivityUI::UIType::BaseRoot);
@@ -153,7 +156,8 @@ void CheckpointView::Fail(const std::string& path, const std::string& why) {
       LanguageManager::Instance().LanguageSetUIText(kLoadFailedKey).value_or(kLoadFailedText));
 }
 
-void CheckpointView::LogProgress() {
+void CheckpointView::ShowProgress() {
+  loading_.Show(builder_->Progress());
   int quarter = int(builder_->Progress() * 4.0f);
   if (quarter <= loggedQuarter_) return;
   loggedQuarter_ = quarter;

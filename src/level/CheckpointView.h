@@ -7,6 +7,7 @@
 
 #include "framework/BaseActivity.h"
 #include "level/LevelBuilder.h"
+#include "level/LoadingIndicator.h"
 #include "platform/scene/Handle.h"
 #include "platform/time/Routine.h"
 
@@ -49,7 +50,8 @@ class CheckpointView : public BaseActivity {
                            engine::GameObject& parent);
   /// Ends a load that failed: error line, level closed, menu back, and a tip for the player.
   void Fail(const std::string& path, const std::string& why);
-  void LogProgress();
+  /// The share built so far, on screen and (each quarter) in the log.
+  void ShowProgress();
   static int LevelNumber();
 
   engine::Routine routine_;
@@ -57,4 +59,5 @@ class CheckpointView : public BaseActivity {
   /// Every copy the levels made, heads and members, in creation order.
   std::vector<engine::Handle<engine::GameObject>> copies_;
   int loggedQuarter_ = 0;
+  LoadingIndicator loading_;
 };

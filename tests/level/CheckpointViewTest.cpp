@@ -6,6 +6,7 @@
 #include "level/LevelFile.h"
 #include "level/LevelText.h"
 #include "level/Tool.h"
+#include "platform/ui/Text.h"
 #include "tests/level/LevelFixture.h"
 
 namespace leveltest {
@@ -22,6 +23,12 @@ class CheckpointViewTest : public LevelFixture {
     return counts;
   }
   bool PagesShown() const { return BaseActivityUI::UI.size() == 2; }
+  /// The percentage the loading indicator shows, or nothing while there is none.
+  std::optional<std::string> LoadingText() {
+    GameObject* indicator = Scene().FindRoot(LoadingIndicator::kObjectName);
+    if (!indicator) return std::nullopt;
+    return indicator->GetComponentInChildren<engine::Text>()->GetText();
+  }
 };
 
 TEST_F(CheckpointViewTest, OneGroupPerFrameThenThePages) {
@@ -37,15 +44,20 @@ TEST_F(CheckpointViewTest, OneGroupPerFrameThenThePages) {
   ASSERT_GE(FramesUntilFirstHead(), 1);
   EXPECT_TRUE(log_.Contains(LogLevel::Info, "packaged/byte/V4.txt"));
   EXPECT_EQ(MemberCounts(), (std::vector<int>{1}));
+  EXPECT_EQ(LoadingText(), "0%");
   Frames(1);
   EXPECT_EQ(MemberCounts(), (std::vector<int>{3, 0}));
+  EXPECT_EQ(LoadingText(), "50%");  // Three of six records.
   Frames(1);
   EXPECT_EQ(MemberCounts(), (std::vector<int>{3, 0, 1}));
   Frames(1);
   EXPECT_EQ(MemberCounts(), (std::vector<int>{3, 0, 2}));
+  EXPECT_EQ(LoadingText(), "100%");
   EXPECT_FALSE(PagesShown());
   Frames(1);
   EXPECT_TRUE(PagesShown());
+  Frames(1);  // The indicator goes with the frame that showed the pages.
+  EXPECT_EQ(LoadingText(), std::nullopt);
   EXPECT_EQ(view_->Progress(), 1.0f);
   EXPECT_TRUE(log_.Contains(LogLevel::Info, "level V4 loading 100%"));
   EXPECT_EQ(log_.Texts(LogLevel::Error), std::vector<std::string>{});
