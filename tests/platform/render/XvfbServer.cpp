@@ -41,6 +41,13 @@ bool Accepts(int display) {
   return ok;
 }
 
+/// ":<n>". Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about ":" + string.
+std::string DisplayName(int display) {
+  std::string name = ":";
+  name += std::to_string(display);
+  return name;
+}
+
 }  // namespace
 
 XvfbServer::XvfbServer() {
@@ -53,7 +60,7 @@ XvfbServer::XvfbServer() {
     bool taken = std::filesystem::exists("/tmp/.X" + std::to_string(display) + "-lock") ||
                  std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(display));
     if (!taken && Start(display, program)) {
-      setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+      setenv("DISPLAY", DisplayName(display).c_str(), 1);
       setenv("SDL_VIDEODRIVER", "x11", 1);
     }
   }
@@ -61,7 +68,7 @@ XvfbServer::XvfbServer() {
 }
 
 bool XvfbServer::Start(int display, const std::string& program) {
-  std::string name = ":" + std::to_string(display);
+  std::string name = DisplayName(display);
   std::string screen = "1280x720x24";
   char* arguments[] = {const_cast<char*>(program.c_str()),
                        name.data(),
