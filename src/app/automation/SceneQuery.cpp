@@ -52,7 +52,18 @@ engine::GameObject* SceneQuery::FollowReference(engine::Scene& scene,
     why = std::string(field) + " refers to nothing";
     return nullptr;
   }
-  engine::GameObject* object = FindByPath(scene, value.get<std::string>());
+  // Paths below the component's own object are followed from it: entries copied from one
+  // template share their names, so a path from the root would find the first copy's object.
+  const std::string path = value.get<std::string>();
+  engine::GameObject& owner = component.GetGameObject();
+  const std::string ownPath = owner.Path();
+  engine::GameObject* object = nullptr;
+  if (path == ownPath)
+    object = &owner;
+  else if (path.starts_with(ownPath + "/"))
+    object = owner.FindPath(std::string_view(path).substr(ownPath.size() + 1));
+  else
+    object = FindByPath(scene, path);
   if (!object) why = std::string(field) + " refers to a missing object " + value.dump();
   return object;
 }
