@@ -12,6 +12,8 @@
 #include "gameplay/pages/LevelRoute.h"
 #include "gameplay/pages/SuspendView.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -31,6 +33,18 @@ void GameUIView::OnCreated() {
   if (!Entity) return;
   if (Entity->button) Entity->button->onClick.AddListener([this] { ZanTin(); });
   if (Entity->button1) Entity->button1->onClick.AddListener([this] { KongZi(); });
+}
+
+void GameUIView::OnEnabled() {
+  // Back pauses a level in play, as the pause button does; before start there is nothing to pause.
+  backHandler_ = engine::Runtime::Get().Service<engine::Input>().AddBackHandler([this] {
+    if (GameTimeView::kaiShiYouXi) ZanTin();
+  });
+}
+
+void GameUIView::OnDisabled() {
+  if (backHandler_) engine::Runtime::Get().Service<engine::Input>().RemoveBackHandler(backHandler_);
+  backHandler_ = 0;
 }
 
 void GameUIView::OnStarted() {

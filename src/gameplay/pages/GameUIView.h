@@ -33,8 +33,13 @@ class GameUIView : public BaseActivityUI {
 
  protected:
   void OnCreated() override;
+  void OnEnabled() override;
   void OnStarted() override;
+  void OnDisabled() override;
 
  private:
   void RefreshCoins();
+
+  /// The input service's back action (Esc, a gamepad's back button) while the HUD is shown.
+  int backHandler_ = 0;
 };

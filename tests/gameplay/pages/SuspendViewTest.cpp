@@ -10,6 +10,7 @@
 #include "gameplay/pages/SuspendView.h"
 #include "level/CheckpointView.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "services/audio/AudioClass.h"
 #include "tests/gameplay/pages/PagesFixture.h"
@@ -53,6 +54,17 @@ TEST_F(SuspendViewTest, PauseFreezesPlayTimeAndResumeRestartsItAtOnce) {
   EXPECT_TRUE(GameTimeView::kaiShiYouXi);
   Frames(30);
   EXPECT_NEAR(GameTimeView::timeSpend, before + 0.5f, 1e-3f);
+}
+
+TEST_F(SuspendViewTest, BackPausesOnlyWhilePlaying) {
+  StartAttempt(2);
+  engine::Input& input = Runtime().Service<engine::Input>();
+  input.RaiseBack();
+  EXPECT_FALSE(Shown<SuspendView>());
+  GameTimeView::kaiShiYouXi = true;
+  input.RaiseBack();
+  EXPECT_TRUE(Shown<SuspendView>());
+  EXPECT_FALSE(GameTimeView::kaiShiYouXi);
 }
 
 TEST_F(SuspendViewTest, AudioTogglesFollowTheChannelAndComeBackAfterTwoPresses) {
