@@ -262,6 +262,10 @@ void SceneRenderer::DrawShadows(const glm::mat4& lightViewProjection) {
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glClear(GL_DEPTH_BUFFER_BIT);
+  // The outermost texels stay cleared, so lookups beyond the map clamp to "lit" with no bounds
+  // test in the fragment shader (border colours are missing from OpenGL ES 3.0).
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(1, 1, kShadowMapSize - 2, kShadowMapSize - 2);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   shadow_.Use();
@@ -269,6 +273,7 @@ void SceneRenderer::DrawShadows(const glm::mat4& lightViewProjection) {
                      glm::value_ptr(lightViewProjection));
   DrawRuns(drawn_, false, [](const MeshRenderer&) {});
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -288,16 +293,17 @@ void SceneRenderer::DrawLit(const Camera& camera, const Light* light,
 
   lit_.Use();
   glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniformMatrix4fv(lit_.Uniform("uLightViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(lightViewProjection));
+  // From the light's clip space to shadow-map coordinates and depths, all in [0, 1].
+  glm::mat4 toMap = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
+                    glm::scale(glm::mat4(1.0f), glm::vec3(0.5f)) * lightViewProjection;
+  glUniformMatrix4fv(lit_.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(toMap));
   glm::vec3 eye = camera.GetTransform().Position();
   glUniform3f(lit_.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
   SetSkyUniforms(lit_, camera);
   glm::vec3 toLight = light ? -light->GetTransform().Forward() : glm::vec3(0, 1, 0);
   glUniform3f(lit_.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
   SetVec3(lit_.Uniform("uLightColor"), light ? light->color * light->intensity : glm::vec4(0.0f));
-  bool shadows = light && light->shadows;
-  glUniform1f(lit_.Uniform("uShadowStrength"), shadows ? light->shadowStrength : 0.0f);
+  float shadowStrength = light && light->shadows ? light->shadowStrength : 0.0f;
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glUniform1i(lit_.Uniform("uShadowMap"), 1);
@@ -309,7 +315,7 @@ void SceneRenderer::DrawLit(const Camera& camera, const Light* light,
   GLint shininess = lit_.Uniform("uShininess");
   GLint specularScale = lit_.Uniform("uSpecularScale");
   GLint metallic = lit_.Uniform("uMetallic");
-  GLint receiveShadows = lit_.Uniform("uReceiveShadows");
+  GLint receivedShadow = lit_.Uniform("uShadowStrength");
   DrawRuns(drawn_, true, [&](const MeshRenderer& renderer) {
     const Material& material = *renderer.material;
     glUniform4fv(colour, 1, glm::value_ptr(material.color));
@@ -320,7 +326,7 @@ void SceneRenderer::DrawLit(const Camera& camera, const Light* light,
     glUniform1f(shininess, exponent);
     glUniform1f(specularScale, (exponent + 8.0f) / 25.0f);
     glUniform1f(metallic, material.metallic);
-    glUniform1i(receiveShadows, renderer.receiveShadows);
+    glUniform1f(receivedShadow, renderer.receiveShadows ? shadowStrength : 0.0f);
     glUniform1i(hasTexture, material.mainTexture != nullptr);
     if (material.mainTexture) {
       glActiveTexture(GL_TEXTURE0);

@@ -13,10 +13,12 @@ uniform vec3 uSkyHorizon;
 uniform vec3 uGround;
 vec3 Sky(vec3 direction) {
   float y = direction.y;
-  return y >= 0.0 ? mix(uSkyHorizon, uSkyTop, sqrt(y)) : mix(uSkyHorizon, uGround, sqrt(-y));
+  return mix(uSkyHorizon, y >= 0.0 ? uSkyTop : uGround, sqrt(abs(y)));
 }
 )";
 
+// Whatever varies linearly across a triangle is worked out per vertex: on a software renderer
+// every instruction of the fragment shader runs for each of a million pixels.
 inline constexpr const char* kLitVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -24,26 +26,31 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
-out vec3 vWorld;
+uniform mat4 uShadowMatrix;
+uniform vec3 uCameraPosition;
+uniform vec3 uToLight;
+out vec3 vToEye;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vShadow;
+out vec3 vShadow;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
+  vToEye = uCameraPosition - world.xyz;
   vNormal = aNormalMatrix * aNormal;
   vUv = aUv;
-  vShadow = uLightViewProjection * world;
+  // Surfaces turned away from the light need a larger bias against shadow acne. The normal is
+  // constant across a box face and nearly so across a sphere's triangle.
+  float slope = 1.0 - clamp(dot(normalize(vNormal), uToLight), 0.0, 1.0);
+  vShadow = (uShadowMatrix * world).xyz - vec3(0.0, 0.0, 0.0015 + 0.004 * slope);
   gl_Position = uViewProjection * world;
 }
 )";
 
 inline constexpr const char* kLitFragmentShader = R"(
-in vec3 vWorld;
+in vec3 vToEye;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vShadow;
+in vec3 vShadow;
 uniform vec4 uColor;
 uniform bool uHasTexture;
 uniform sampler2D uMainTexture;
@@ -53,48 +60,36 @@ uniform float uSpecularScale;
 uniform float uMetallic;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
-uniform vec3 uCameraPosition;
-uniform bool uReceiveShadows;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
-
-// 1 lit, 0 in shadow. The comparison sampler filters four texels at once, which softens the
-// edge enough at this map size; more taps cost too much on software renderers.
-float Lit(vec3 normal) {
-  if (!uReceiveShadows || uShadowStrength <= 0.0) return 1.0;
-  vec3 coord = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-  if (coord.z >= 1.0 || any(lessThan(coord.xy, vec2(0.0))) || any(greaterThan(coord.xy, vec2(1.0))))
-    return 1.0;
-  float slope = 1.0 - clamp(dot(normal, uToLight), 0.0, 1.0);
-  coord.z -= 0.0015 + 0.004 * slope;
-  return mix(1.0, texture(uShadowMap, coord), uShadowStrength);
-}
 
 void main() {
   vec4 base = uColor;
   if (uHasTexture) base *= texture(uMainTexture, vUv);
   vec3 n = normalize(vNormal);
-  vec3 v = normalize(uCameraPosition - vWorld);
+  vec3 v = normalize(vToEye);
   vec3 l = uToLight;
-  float lit = Lit(n);
+  // 1 lit, 0 in shadow. The comparison sampler filters four texels at once, which softens the
+  // edge enough at this map size; more taps cost too much on software renderers. Outside the
+  // map the sampler meets its cleared border and reads lit; uShadowStrength is 0 for surfaces
+  // that receive no shadows.
+  float lit = mix(1.0, texture(uShadowMap, vShadow), uShadowStrength);
 
   // A small physically-minded model: metals have no diffuse part and reflect in their own colour;
   // glossiness sharpens the highlight and lets the sky show in the reflection. What depends only
-  // on the material (uShininess, uSpecularScale) comes from the CPU: every pixel counts on
-  // software renderers.
+  // on the material (uShininess, uSpecularScale) comes from the CPU.
   vec3 diffuse = base.rgb * (1.0 - uMetallic);
   vec3 f0 = mix(vec3(0.04), base.rgb, uMetallic);
   float rim = 1.0 - max(dot(n, v), 0.0);
   float rim2 = rim * rim;
   vec3 fresnel = f0 + (1.0 - f0) * (rim2 * rim2 * rim * uGlossiness);
   vec3 h = normalize(l + v);
-  float nl = max(dot(n, l), 0.0);
-  float direct = nl * lit;
+  float direct = max(dot(n, l), 0.0) * lit;
   float specular = pow(max(dot(n, h), 0.0), uShininess) * uSpecularScale;
 
   vec3 ambient = mix(uGround, uSkyTop, n.y * 0.5 + 0.5) * 0.45;
-  vec3 reflection = uGlossiness > 0.0 ? mix(ambient, Sky(reflect(-v, n)), uGlossiness) : ambient;
+  vec3 reflection = mix(ambient, Sky(reflect(-v, n)), uGlossiness);
   vec3 color = diffuse * (ambient + uLightColor * direct) +
                fresnel * (reflection + uLightColor * (specular * direct));
   fragColor = vec4(color, base.a);
@@ -105,7 +100,7 @@ inline constexpr const char* kShadowVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 aModel;
 uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * aModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uLightViewProjection * (aModel * vec4(aPosition, 1.0)); }
 )";
 
 inline constexpr const char* kShadowFragmentShader = R"(
