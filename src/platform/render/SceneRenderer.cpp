@@ -55,16 +55,38 @@ void SetVec3(GLint location, const glm::vec4& colour) {
 
 }  // namespace
 
-std::optional<SceneRenderer> SceneRenderer::Create(GpuCache& cache) {
-  auto lit = Shader::Build("lit", kLitVertexShader, std::string(kSkyGradient) + kLitFragmentShader);
-  auto shadow = Shader::Build("shadow", kShadowVertexShader, kShadowFragmentShader);
-  auto sky = Shader::Build("sky", kSkyVertexShader, std::string(kSkyGradient) + kSkyFragmentShader);
-  if (!lit || !shadow || !sky) return std::nullopt;
-  return SceneRenderer(cache, std::move(*lit), std::move(*shadow), std::move(*sky));
+std::optional<SceneRenderer::LitProgram> SceneRenderer::BuildLit(bool textured) {
+  std::string fragment =
+      std::string(textured ? "#define TEXTURED\n" : "") + kSkyGradient + kLitFragmentShader;
+  auto shader = Shader::Build(textured ? "lit textured" : "lit", kLitVertexShader, fragment);
+  if (!shader) return std::nullopt;
+  LitProgram program{std::move(*shader)};
+  program.colour = program.shader.Uniform("uColor");
+  program.glossiness = program.shader.Uniform("uGlossiness");
+  program.shininess = program.shader.Uniform("uShininess");
+  program.specularScale = program.shader.Uniform("uSpecularScale");
+  program.metallic = program.shader.Uniform("uMetallic");
+  program.shadowStrength = program.shader.Uniform("uShadowStrength");
+  return program;
 }
 
-SceneRenderer::SceneRenderer(GpuCache& cache, Shader lit, Shader shadow, Shader sky)
-    : cache_(&cache), lit_(std::move(lit)), shadow_(std::move(shadow)), sky_(std::move(sky)) {
+std::optional<SceneRenderer> SceneRenderer::Create(GpuCache& cache) {
+  auto lit = BuildLit(false);
+  auto litTextured = BuildLit(true);
+  auto shadow = Shader::Build("shadow", kShadowVertexShader, kShadowFragmentShader);
+  auto sky = Shader::Build("sky", kSkyVertexShader, std::string(kSkyGradient) + kSkyFragmentShader);
+  if (!lit || !litTextured || !shadow || !sky) return std::nullopt;
+  return SceneRenderer(cache, std::move(*lit), std::move(*litTextured), std::move(*shadow),
+                       std::move(*sky));
+}
+
+SceneRenderer::SceneRenderer(GpuCache& cache, LitProgram lit, LitProgram litTextured, Shader shadow,
+                             Shader sky)
+    : cache_(&cache),
+      lit_(std::move(lit)),
+      litTextured_(std::move(litTextured)),
+      shadow_(std::move(shadow)),
+      sky_(std::move(sky)) {
   glGenTextures(1, &shadowTexture_);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   // 16-bit depth: llvmpipe filters and compares it much faster than 24-bit depth, and its steps
@@ -91,6 +113,7 @@ SceneRenderer::SceneRenderer(GpuCache& cache, Shader lit, Shader shadow, Shader 
 SceneRenderer::SceneRenderer(SceneRenderer&& other) noexcept
     : cache_(other.cache_),
       lit_(std::move(other.lit_)),
+      litTextured_(std::move(other.litTextured_)),
       shadow_(std::move(other.shadow_)),
       sky_(std::move(other.sky_)),
       shadowFramebuffer_(std::exchange(other.shadowFramebuffer_, 0)),
@@ -293,43 +316,44 @@ void SceneRenderer::DrawLit(const Camera& camera, const Light* light,
     if (SphereVisible(planes, item.centre, item.radius)) drawn_.push_back(&item);
   OrderFrontToBack(camera);
 
-  lit_.Use();
-  glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   // From the light's clip space to shadow-map coordinates and depths, all in [0, 1].
   glm::mat4 toMap = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
                     glm::scale(glm::mat4(1.0f), glm::vec3(0.5f)) * lightViewProjection;
-  glUniformMatrix4fv(lit_.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(toMap));
   glm::vec3 eye = camera.GetTransform().Position();
-  glUniform3f(lit_.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
-  SetSkyUniforms(lit_, camera);
   glm::vec3 toLight = light ? -light->GetTransform().Forward() : glm::vec3(0, 1, 0);
-  glUniform3f(lit_.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
-  SetVec3(lit_.Uniform("uLightColor"), light ? light->color * light->intensity : glm::vec4(0.0f));
+  glm::vec4 lightColour = light ? light->color * light->intensity : glm::vec4(0.0f);
+  for (const LitProgram* program : {&lit_, &litTextured_}) {
+    const Shader& shader = program->shader;
+    shader.Use();
+    glUniformMatrix4fv(shader.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(shader.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(toMap));
+    glUniform3f(shader.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+    SetSkyUniforms(shader, camera);
+    glUniform3f(shader.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+    SetVec3(shader.Uniform("uLightColor"), lightColour);
+    glUniform1i(shader.Uniform("uShadowMap"), 1);
+    glUniform1i(shader.Uniform("uMainTexture"), 0);
+  }
   float shadowStrength = light && light->shadows ? light->shadowStrength : 0.0f;
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  glUniform1i(lit_.Uniform("uShadowMap"), 1);
-  glUniform1i(lit_.Uniform("uMainTexture"), 0);
 
-  GLint colour = lit_.Uniform("uColor");
-  GLint hasTexture = lit_.Uniform("uHasTexture");
-  GLint glossiness = lit_.Uniform("uGlossiness");
-  GLint shininess = lit_.Uniform("uShininess");
-  GLint specularScale = lit_.Uniform("uSpecularScale");
-  GLint metallic = lit_.Uniform("uMetallic");
-  GLint receivedShadow = lit_.Uniform("uShadowStrength");
+  const LitProgram* current = &litTextured_;  // The last one set up above.
   DrawRuns(drawn_, true, [&](const MeshRenderer& renderer) {
     const Material& material = *renderer.material;
-    glUniform4fv(colour, 1, glm::value_ptr(material.color));
-    glUniform1f(glossiness, material.glossiness);
+    const LitProgram& program = material.mainTexture ? litTextured_ : lit_;
+    if (&program != current) program.shader.Use();
+    current = &program;
+    glUniform4fv(program.colour, 1, glm::value_ptr(material.color));
+    glUniform1f(program.glossiness, material.glossiness);
     // Blinn-Phong exponents from 2 (matte) to 2048 (mirror), normalised so that a sharper
     // highlight is also a brighter one.
     float exponent = std::exp2(10.0f * material.glossiness + 1.0f);
-    glUniform1f(shininess, exponent);
-    glUniform1f(specularScale, (exponent + 8.0f) / 25.0f);
-    glUniform1f(metallic, material.metallic);
-    glUniform1f(receivedShadow, renderer.receiveShadows ? shadowStrength : 0.0f);
-    glUniform1i(hasTexture, material.mainTexture != nullptr);
+    glUniform1f(program.shininess, exponent);
+    glUniform1f(program.specularScale, (exponent + 8.0f) / 25.0f);
+    glUniform1f(program.metallic, material.metallic);
+    glUniform1f(program.shadowStrength, renderer.receiveShadows ? shadowStrength : 0.0f);
     if (material.mainTexture) {
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, cache_->TextureFor(material.mainTexture));

@@ -45,6 +45,11 @@ class SceneRenderer {
     glm::mat4 model;
     glm::mat3 normalMatrix;
   };
+  /// A build of the lit shader and the locations of what changes between runs.
+  struct LitProgram {
+    Shader shader;
+    GLint colour, glossiness, shininess, specularScale, metallic, shadowStrength;
+  };
   struct Item {
     const MeshRenderer* renderer;
     Instance instance;
@@ -53,7 +58,8 @@ class SceneRenderer {
     float radius;
   };
 
-  SceneRenderer(GpuCache& cache, Shader lit, Shader shadow, Shader sky);
+  SceneRenderer(GpuCache& cache, LitProgram lit, LitProgram litTextured, Shader shadow, Shader sky);
+  static std::optional<LitProgram> BuildLit(bool textured);
   void Collect(const Scene& scene);
   glm::mat4 LightViewProjection(const Camera& camera, const Light& light) const;
   /// Puts drawn_ into runs of equal mesh and material, nearest run and instance first.
@@ -69,7 +75,8 @@ class SceneRenderer {
   void SetSkyUniforms(const Shader& shader, const Camera& camera);
 
   GpuCache* cache_;
-  Shader lit_;
+  LitProgram lit_;
+  LitProgram litTextured_;
   Shader shadow_;
   Shader sky_;
   GLuint shadowFramebuffer_ = 0;

@@ -18,7 +18,9 @@ vec3 Sky(vec3 direction) {
 )";
 
 // Whatever varies linearly across a triangle is worked out per vertex: on a software renderer
-// every instruction of the fragment shader runs for each of a million pixels.
+// every instruction of the fragment shader runs for each of a million pixels. Textured materials
+// get their own build of the fragment shader (TEXTURED defined): llvmpipe pays for a texture
+// lookup even behind a branch that is not taken.
 inline constexpr const char* kLitVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -52,7 +54,6 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec3 vShadow;
 uniform vec4 uColor;
-uniform bool uHasTexture;
 uniform sampler2D uMainTexture;
 uniform float uGlossiness;
 uniform float uShininess;
@@ -66,7 +67,9 @@ out vec4 fragColor;
 
 void main() {
   vec4 base = uColor;
-  if (uHasTexture) base *= texture(uMainTexture, vUv);
+#ifdef TEXTURED
+  base *= texture(uMainTexture, vUv);
+#endif
   vec3 n = normalize(vNormal);
   vec3 v = normalize(vToEye);
   vec3 l = uToLight;

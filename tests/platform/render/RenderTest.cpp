@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
@@ -141,6 +142,37 @@ TEST_F(RenderTest, MatteGlossyAndMetallicBallsLookDifferent) {
       SCOPED_TRACE(std::string(surfaces[i].name) + " vs " + surfaces[j].name);
       EXPECT_GT(Distance(looks[i], looks[j]), 0.1f);
     }
+}
+
+TEST_F(RenderTest, TexturedAndPlainMaterialsDrawnInOneFrame) {
+  GameObject& cameraObject = Scene().CreateObject("Main Camera");
+  cameraObject.GetTransform().SetPosition({0.0f, 4.0f, -6.0f});
+  cameraObject.GetTransform().SetEulerAngles({35.0f, 0.0f, 0.0f});
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  Scene().CreateObject("Sun").AddComponent<engine::Light>().GetTransform().SetEulerAngles(
+      {60.0f, 0.0f, 0.0f});
+  // Rows of the lower texture half red, of the upper half green. The plane's v runs from its
+  // x = 5 edge (v = 0) to its x = -5 edge, so red lies right (+x) and green left.
+  constexpr int kSide = 16;
+  std::vector<std::uint8_t> pixels;
+  for (int row = 0; row < kSide; ++row)
+    for (int column = 0; column < kSide; ++column)
+      pixels.insert(pixels.end(), {std::uint8_t(row < kSide / 2 ? 255 : 0),
+                                   std::uint8_t(row < kSide / 2 ? 0 : 255), 0, 255});
+  auto& plane = AddMesh("Plane", engine::Mesh::Plane(), {1.0f, 1.0f, 1.0f, 1.0f});
+  plane.material->mainTexture = std::make_shared<engine::Texture>(kSide, kSide, pixels);
+  AddMesh("Ball", engine::Mesh::Sphere(), {0.1f, 0.2f, 0.9f, 1.0f})
+      .GetTransform()
+      .SetPosition({0.0f, 0.5f, -2.0f});
+
+  engine::Texture frame = DrawFrame();
+  Rgb right = At(frame, Project(camera, {2.5f, 0.0f, 1.0f}));
+  Rgb left = At(frame, Project(camera, {-2.5f, 0.0f, 1.0f}));
+  Rgb ball = At(frame, Project(camera, {0.0f, 0.7f, -2.45f}));
+  EXPECT_GT(right.r, right.g + 0.3f);
+  EXPECT_GT(left.g, left.r + 0.3f);
+  EXPECT_GT(ball.b, ball.r + 0.3f);
+  EXPECT_GT(ball.b, ball.g + 0.2f);
 }
 
 TEST_F(RenderTest, ImagesShowTheirFillAmountAndDisabledButtonsTheirTint) {
