@@ -35,8 +35,9 @@ class SceneRenderer {
   /// black when there is no camera.
   void Draw(const Scene& scene, glm::ivec2 size);
 
-  /// Side of the square shadow map in texels.
-  static constexpr int kShadowMapSize = 1024;
+  /// Side of the square shadow map in texels: about 5 cm each over the shadow distance. A
+  /// software renderer pays for every texel of the shadow pass; 1024 looked no better.
+  static constexpr int kShadowMapSize = 768;
   /// How far from the camera shadows reach, in metres: a level's surroundings, not the horizon.
   static constexpr float kShadowDistance = 40.0f;
 
