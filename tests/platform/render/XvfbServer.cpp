@@ -1,6 +1,7 @@
 #include "XvfbServer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -8,11 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
-#include <thread>
 
 extern char** environ;
 
@@ -56,22 +55,25 @@ XvfbServer::XvfbServer() {
     error_ = "Xvfb is not installed: the render tests need it (apt-get install xvfb)";
     return;
   }
-  for (int display = 90; display <= 99 && !Running(); ++display) {
-    bool taken = std::filesystem::exists("/tmp/.X" + std::to_string(display) + "-lock") ||
-                 std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(display));
-    if (!taken && Start(display, program)) {
-      setenv("DISPLAY", DisplayName(display).c_str(), 1);
-      setenv("SDL_VIDEODRIVER", "x11", 1);
-    }
+  if (Start(program)) {
+    setenv("DISPLAY", DisplayName(display_).c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
   }
-  if (!Running() && error_.empty()) error_ = "no free X display in :90 to :99 for Xvfb";
 }
 
-bool XvfbServer::Start(int display, const std::string& program) {
-  std::string name = DisplayName(display);
+bool XvfbServer::Start(const std::string& program) {
+  // The server picks a free display itself and tells its number through the pipe: tests running
+  // side by side never race for one display.
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) {
+    error_ = "cannot make a pipe for Xvfb";
+    return false;
+  }
+  std::string writeEnd = std::to_string(pipeEnds[1]);
   std::string screen = "1280x720x24";
   char* arguments[] = {const_cast<char*>(program.c_str()),
-                       name.data(),
+                       const_cast<char*>("-displayfd"),
+                       writeEnd.data(),
                        const_cast<char*>("-screen"),
                        const_cast<char*>("0"),
                        screen.data(),
@@ -79,31 +81,34 @@ bool XvfbServer::Start(int display, const std::string& program) {
                        const_cast<char*>("tcp"),
                        nullptr};
   // The server's chatter would bury the test output.
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   pid_t pid = -1;
-  int spawned = posix_spawn(&pid, program.c_str(), &quiet, nullptr, arguments, environ);
-  posix_spawn_file_actions_destroy(&quiet);
+  int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
   if (spawned != 0) {
+    close(pipeEnds[0]);
     error_ = "cannot start " + program;
     return false;
   }
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (std::chrono::steady_clock::now() < deadline) {
-    int status = 0;
-    // Another run took the display first: the server gave up, try the next number.
-    if (waitpid(pid, &status, WNOHANG) == pid) return false;
-    if (Accepts(display)) {
-      pid_ = pid;
-      return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::string number;
+  pollfd waiting{pipeEnds[0], POLLIN, 0};
+  char c = 0;
+  while (poll(&waiting, 1, 10000) > 0 && read(pipeEnds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(pipeEnds[0]);
+  if (number.empty() || !Accepts(std::stoi(number))) {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    error_ = "Xvfb did not start";
+    return false;
   }
-  kill(pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
-  return false;
+  display_ = std::stoi(number);
+  pid_ = pid;
+  return true;
 }
 
 XvfbServer::~XvfbServer() {

@@ -6,8 +6,7 @@
 
 namespace testsupport {
 
-/// A private X server for GL tests: started on the first free display of :90 to :99 and stopped
-/// with the object. SDL is pointed at it through DISPLAY and SDL_VIDEODRIVER.
+/// A private X server for GL tests, on a free display it picks itself, stopped with the object. SDL is pointed at it through DISPLAY and SDL_VIDEODRIVER.
 class XvfbServer {
  public:
   XvfbServer();
@@ -20,9 +19,10 @@ class XvfbServer {
   const std::string& Error() const { return error_; }
 
  private:
-  bool Start(int display, const std::string& program);
+  bool Start(const std::string& program);
 
   pid_t pid_ = -1;
+  int display_ = -1;
   std::string error_;
 };
 
