@@ -67,6 +67,12 @@ GameTest::GameTest() {
   DeviceLanguage::Set("en");
 }
 
+std::vector<std::string> GameTest::Errors() const {
+  std::vector<std::string> errors = log_.Texts(engine::LogLevel::Error);
+  std::erase(errors, "网络对时失败");
+  return errors;
+}
+
 GameTest::~GameTest() {
   ResetGameState();
 }

@@ -50,7 +50,9 @@ class GameTest : public testsupport::RuntimeTest {
   /// The UI root with its four layer containers, as the game makes it, under a fresh object.
   engine::GameObject& MakeUiRoot();
 
-  std::vector<std::string> Errors() const { return log_.Texts(engine::LogLevel::Error); }
+  /// Error lines of the game, less the network time's: its exchange with the silent loopback
+  /// server fails on a worker thread whenever that thread gets round to it.
+  std::vector<std::string> Errors() const;
 
  private:
   static void ResetGameState();
