@@ -1,11 +1,11 @@
 // What one headless frame of play costs (target: at most 0.2 ms, so at least 5,000 frames per
-// second). PlayFrame steps level 1 in process with the ball pushed up the road, so the time is
+// second). PlayFrame steps level 1 in process with the ball rolling about, so the time is
 // the game logic, the scheduler and the physics step of a frame. SolutionRun runs the game binary
 // on level 1's solution, start-up and menus included, and reports its frames per second.
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,10 +29,15 @@ void PlayFrame(benchmark::State& state) {
                              nullptr);
   runtime.StepFrames(2);
   GameTimeView::kaiShiYouXi = true;
-  // Up the road and into the far rail, where the ball keeps pressing: coins, pad and rails all
-  // take their contacts on the way.
-  UIJoystick::position = {0.0f, 1.0f};
-  for (auto _ : state) runtime.StepFrames(1);
+  // The stick sweeps from side to side, so the ball keeps rolling across the start of the road,
+  // bumping the rails, and never leaves it.
+  int frame = 0;
+  for (auto _ : state) {
+    UIJoystick::position = {0.5f * std::sin(float(frame) / 20.0f), 0.0f};
+    runtime.StepFrames(1);
+    ++frame;
+  }
+  if (!GameTimeView::kaiShiYouXi) state.SkipWithError("the ball left the road");
   state.counters["frames_per_second"] =
       benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
