@@ -134,7 +134,6 @@ TEST_F(RenderTest, MatteGlossyAndMetallicBallsLookDifferent) {
     ball.material->glossiness = surface.glossiness;
     ball.material->metallic = surface.metallic;
     engine::Texture frame = DrawFrame();
-    engine::WritePng(frame, std::string("/tmp/render-") + surface.name + ".png");
     looks.push_back(LookInCircle(frame, centre, 60.0f));
   }
   for (std::size_t i = 0; i < looks.size(); ++i)
