@@ -8,6 +8,7 @@
 #include "data/Cipher.h"
 #include "data/ConfigController.h"
 #include "data/DataManager.h"
+#include "data/DataTypes.h"
 #include "data/DeviceLanguage.h"
 #include "data/GoodsData.h"
 #include "data/LanguageManager.h"
@@ -81,14 +82,7 @@ void GameTest::ResetGameState() {
   ResetFrameworkStateForTests();
   BaseActivityUI::ResetForTests();
   GameController::ResetForTests();
-  Data<CheckpointData>::ResetForTests();
-  Data<GoodsData>::ResetForTests();
-  Data<SetUpData>::ResetForTests();
-  Data<SignInData>::ResetForTests();
-  DataManager::ResetForTests();
-  ConfigController::ResetForTests();
-  LanguageManager::ResetForTests();
-  DeviceLanguage::ResetForTests();
+  ResetDataStateForTests();
   GameTimer::ResetForTests();
   SDK::AnalyticsReporter::ResetForTests();
   GameTimeView::ResetForTests();

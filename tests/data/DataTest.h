@@ -5,6 +5,7 @@
 #include "data/CheckpointData.h"
 #include "data/ConfigController.h"
 #include "data/DataManager.h"
+#include "data/DataTypes.h"
 #include "data/DeviceLanguage.h"
 #include "data/GoodsData.h"
 #include "data/LanguageManager.h"
@@ -26,14 +27,7 @@ class DataTest : public testsupport::RuntimeTest {
 
  private:
   static void ResetAll() {
-    Data<CheckpointData>::ResetForTests();
-    Data<GoodsData>::ResetForTests();
-    Data<SetUpData>::ResetForTests();
-    Data<SignInData>::ResetForTests();
-    DataManager::ResetForTests();
-    ConfigController::ResetForTests();
-    LanguageManager::ResetForTests();
-    DeviceLanguage::ResetForTests();
+    ResetDataStateForTests();
     GameController::CheckpointZong = 0;
   }
 };
