@@ -217,22 +217,18 @@ void SceneRenderer::DrawRuns(const std::vector<const Item*>& items, bool byMater
     glBindVertexArray(mesh.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     std::size_t base = begin * sizeof(Instance);
-    for (GLuint column = 0; column < 4; ++column) {
-      GLuint index = kModelAttribute + column;
-      glEnableVertexAttribArray(index);
-      glVertexAttribPointer(index, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<const void*>(base + offsetof(Instance, model) +
-                                                          column * sizeof(glm::vec4)));
-      glVertexAttribDivisor(index, 1);
-    }
-    for (GLuint column = 0; column < 3; ++column) {
-      GLuint index = kNormalMatrixAttribute + column;
-      glEnableVertexAttribArray(index);
-      glVertexAttribPointer(index, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<const void*>(base + offsetof(Instance, normalMatrix) +
-                                                          column * sizeof(glm::vec3)));
-      glVertexAttribDivisor(index, 1);
-    }
+    // A matrix attribute takes one attribute slot per column, each advancing once per instance.
+    auto bindColumns = [base](GLuint first, GLint rows, GLuint columns, std::size_t offset) {
+      for (GLuint column = 0; column < columns; ++column) {
+        glEnableVertexAttribArray(first + column);
+        glVertexAttribPointer(first + column, rows, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(base + offset +
+                                                            column * rows * sizeof(float)));
+        glVertexAttribDivisor(first + column, 1);
+      }
+    };
+    bindColumns(kModelAttribute, 4, 4, offsetof(Instance, model));
+    bindColumns(kNormalMatrixAttribute, 3, 3, offsetof(Instance, normalMatrix));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                             GLsizei(end - begin));
     begin = end;
