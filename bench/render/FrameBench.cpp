@@ -1,13 +1,17 @@
 // Frame time of a level-sized scene at 1280x720 on a private Xvfb (Mesa's llvmpipe renders it on
-// the CPU): the whole frame, the 3D scene alone and the UI alone. Each reports the median frame
-// time, since a software renderer's occasional slow frame says little about the usual one.
+// the CPU): the whole frame, the 3D scene alone and the UI alone. The scene plays as a level
+// does: the ball rolls across it with the camera behind, and the coins spin. Each reports the
+// median frame time, since a software renderer's occasional slow frame says little about the
+// usual one.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "XvfbServer.h"
@@ -38,18 +42,30 @@ std::shared_ptr<engine::Material> MakeMaterial(glm::vec4 colour, float glossines
   return material;
 }
 
-void AddMesh(engine::Scene& scene, std::shared_ptr<engine::Mesh> mesh,
-             std::shared_ptr<engine::Material> material, glm::vec3 position, glm::vec3 scale) {
+GameObject& AddMesh(engine::Scene& scene, std::shared_ptr<engine::Mesh> mesh,
+                    std::shared_ptr<engine::Material> material, glm::vec3 position,
+                    glm::vec3 scale) {
   GameObject& object = scene.CreateObject("Piece");
   object.GetTransform().SetPosition(position);
   object.GetTransform().SetLocalScale(scale);
   auto& renderer = object.AddComponent<engine::MeshRenderer>();
   renderer.mesh = std::move(mesh);
   renderer.material = std::move(material);
+  return object;
 }
 
+/// What moves from frame to frame.
+struct Level {
+  engine::Transform* ball;
+  engine::Transform* camera;
+  std::vector<engine::Transform*> coins;
+};
+
+constexpr glm::vec3 kCameraOffset{0.0f, 6.5f, -10.0f};
+
 /// 300 platform boxes in three materials, 50 coins, the ball, a camera behind it and the sun.
-void BuildLevel(engine::Scene& scene) {
+Level BuildLevel(engine::Scene& scene) {
+  Level level;
   const std::shared_ptr<engine::Material> boxes[] = {
       MakeMaterial({0.55f, 0.6f, 0.65f, 1.0f}, 0.3f, 0.0f),
       MakeMaterial({0.35f, 0.55f, 0.8f, 1.0f}, 0.5f, 0.0f),
@@ -61,17 +77,33 @@ void BuildLevel(engine::Scene& scene) {
   }
   auto gold = MakeMaterial({1.0f, 0.8f, 0.2f, 1.0f}, 0.8f, 1.0f);
   for (int i = 0; i < 50; ++i)
-    AddMesh(scene, engine::Mesh::Cylinder(), gold,
-            {float(i % 10) * 3.0f - 13.5f, 1.5f, float(i / 10) * 7.0f}, {0.6f, 0.05f, 0.6f});
-  AddMesh(scene, engine::Mesh::Sphere(), MakeMaterial({0.9f, 0.2f, 0.2f, 1.0f}, 0.9f, 0.3f),
-          {0.0f, 1.5f, 0.0f}, glm::vec3(1.0f));
+    level.coins.push_back(&AddMesh(scene, engine::Mesh::Cylinder(), gold,
+                                   {float(i % 10) * 3.0f - 13.5f, 1.5f, float(i / 10) * 7.0f},
+                                   {0.6f, 0.05f, 0.6f})
+                               .GetTransform());
+  level.ball = &AddMesh(scene, engine::Mesh::Sphere(),
+                        MakeMaterial({0.9f, 0.2f, 0.2f, 1.0f}, 0.9f, 0.3f), {0.0f, 1.5f, 0.0f},
+                        glm::vec3(1.0f))
+                    .GetTransform();
   GameObject& camera = scene.CreateObject("Main Camera");
-  camera.GetTransform().SetPosition({0.0f, 8.0f, -10.0f});
-  camera.GetTransform().SetEulerAngles({35.0f, 0.0f, 0.0f});
+  camera.GetTransform().SetPosition(level.ball->Position() + kCameraOffset);
+  camera.GetTransform().SetEulerAngles({30.0f, 0.0f, 0.0f});
   camera.AddComponent<engine::Camera>();
+  level.camera = &camera.GetTransform();
   GameObject& sun = scene.CreateObject("Directional Light");
   sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
   sun.AddComponent<engine::Light>();
+  return level;
+}
+
+/// One frame of play: the ball rolls 6 m/s along the level and back, the coins turn 2 degrees.
+void Play(Level& level, int frame) {
+  float z = 15.0f - 15.0f * std::cos(float(frame) * 0.1f / 15.0f);
+  level.ball->SetPosition({0.0f, 1.5f, z});
+  level.ball->SetEulerAngles({std::fmod(z * 115.0f, 360.0f), 0.0f, 0.0f});
+  level.camera->SetPosition(level.ball->Position() + kCameraOffset);
+  for (engine::Transform* coin : level.coins)
+    coin->SetEulerAngles({90.0f, std::fmod(float(frame) * 2.0f, 360.0f), 0.0f});
 }
 
 GameObject& AddUiObject(engine::Scene& scene, const char* name, GameObject& parent,
@@ -141,13 +173,16 @@ void Frame(benchmark::State& state, Content content) {
     state.SkipWithError("no window");
     return;
   }
-  if (content != Content::UiOnly) BuildLevel(runtime.GetScene());
+  std::optional<Level> level;
+  if (content != Content::UiOnly) level = BuildLevel(runtime.GetScene());
   if (content != Content::SceneOnly) BuildHud(runtime.GetScene());
   runtime.StepFrames(10);  // Uploads, glyphs and shader warm-up out of the way.
 
   std::vector<double> milliseconds;
   double cpuStart = ProcessCpuMilliseconds();
+  int frame = 0;
   for (auto _ : state) {
+    if (level) Play(*level, frame++);
     auto start = std::chrono::steady_clock::now();
     runtime.Step(1.0f / 60.0f);
     milliseconds.push_back(
@@ -163,11 +198,11 @@ void Frame(benchmark::State& state, Content content) {
   state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
 }
 
-BENCHMARK_CAPTURE(Frame, whole, Content::Whole)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK_CAPTURE(Frame, whole, Content::Whole)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK_CAPTURE(Frame, scene_only, Content::SceneOnly)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(120);
-BENCHMARK_CAPTURE(Frame, ui_only, Content::UiOnly)->Unit(benchmark::kMillisecond)->Iterations(120);
+    ->Iterations(300);
+BENCHMARK_CAPTURE(Frame, ui_only, Content::UiOnly)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
 

@@ -73,7 +73,9 @@ std::shared_ptr<Mesh> BuildSphere() {
 }
 
 std::shared_ptr<Mesh> BuildCylinder() {
-  constexpr int kSegments = 32;
+  // Round enough for coins and pads; a level shows fifty coins, and software renderers pay for
+  // every triangle of each, twice (shadows and the view).
+  constexpr int kSegments = 20;
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
   AddSurface(vertices, indices, 1, kSegments, [](glm::vec2 uv) {

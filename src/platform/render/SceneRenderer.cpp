@@ -53,7 +53,39 @@ void SetVec3(GLint location, const glm::vec4& colour) {
   glUniform3f(location, colour.r, colour.g, colour.b);
 }
 
+float RoundTo(float value, float step) { return std::round(value / step) * step; }
+
 }  // namespace
+
+SceneRenderer::ShadowTarget SceneRenderer::MakeShadowTarget() {
+  ShadowTarget target;
+  glGenTextures(1, &target.texture);
+  glBindTexture(GL_TEXTURE_2D, target.texture);
+  // 16-bit depth: llvmpipe filters and compares it much faster than 24-bit depth, and its steps
+  // (the light box's 223 m of depth in 3.4 mm) are far finer than the shadow bias.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize, 0,
+               GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &target.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, target.texture, 0);
+  GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return target;
+}
+
+void SceneRenderer::ReleaseShadowTarget(ShadowTarget& target) {
+  if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
+  if (target.texture) glDeleteTextures(1, &target.texture);
+  target = {};
+}
 
 std::optional<SceneRenderer::LitProgram> SceneRenderer::BuildLit(bool textured) {
   std::string fragment =
@@ -87,25 +119,8 @@ SceneRenderer::SceneRenderer(GpuCache& cache, LitProgram lit, LitProgram litText
       litTextured_(std::move(litTextured)),
       shadow_(std::move(shadow)),
       sky_(std::move(sky)) {
-  glGenTextures(1, &shadowTexture_);
-  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  // 16-bit depth: llvmpipe filters and compares it much faster than 24-bit depth, and its steps
-  // (the light box's 220 m of depth in 3.4 mm) are far finer than the shadow bias.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize, 0,
-               GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glGenFramebuffers(1, &shadowFramebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
-  GLenum none = GL_NONE;
-  glDrawBuffers(1, &none);
-  glReadBuffer(GL_NONE);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  cachedShadows_ = MakeShadowTarget();
+  frameShadows_ = MakeShadowTarget();
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVertexArray_);
 }
@@ -116,14 +131,14 @@ SceneRenderer::SceneRenderer(SceneRenderer&& other) noexcept
       litTextured_(std::move(other.litTextured_)),
       shadow_(std::move(other.shadow_)),
       sky_(std::move(other.sky_)),
-      shadowFramebuffer_(std::exchange(other.shadowFramebuffer_, 0)),
-      shadowTexture_(std::exchange(other.shadowTexture_, 0)),
+      cachedShadows_(std::exchange(other.cachedShadows_, {})),
+      frameShadows_(std::exchange(other.frameShadows_, {})),
       instanceBuffer_(std::exchange(other.instanceBuffer_, 0)),
       emptyVertexArray_(std::exchange(other.emptyVertexArray_, 0)) {}
 
 SceneRenderer::~SceneRenderer() {
-  if (shadowFramebuffer_) glDeleteFramebuffers(1, &shadowFramebuffer_);
-  if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+  ReleaseShadowTarget(cachedShadows_);
+  ReleaseShadowTarget(frameShadows_);
   if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
   if (emptyVertexArray_) glDeleteVertexArrays(1, &emptyVertexArray_);
 }
@@ -157,6 +172,7 @@ void SceneRenderer::Draw(const Scene& scene, glm::ivec2 size) {
   glm::mat4 viewProjection =
       camera->ProjectionMatrix(float(size.x) / float(size.y)) * camera->ViewMatrix();
   glm::mat4 lightViewProjection(1.0f);
+  GLuint shadowTexture = cachedShadows_.texture;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -165,13 +181,13 @@ void SceneRenderer::Draw(const Scene& scene, glm::ivec2 size) {
   glDisable(GL_BLEND);
   if (light && light->shadows) {
     lightViewProjection = LightViewProjection(*camera, *light);
-    DrawShadows(lightViewProjection);
+    shadowTexture = DrawShadows(lightViewProjection);
     glViewport(0, 0, size.x, size.y);
   }
   const glm::vec4& clear = camera->backgroundColor;
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  DrawLit(*camera, light, viewProjection, lightViewProjection);
+  DrawLit(*camera, light, viewProjection, lightViewProjection, shadowTexture);
   if (camera->clearFlags == Camera::ClearFlags::Skybox) DrawSky(*camera, viewProjection);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
@@ -179,21 +195,22 @@ void SceneRenderer::Draw(const Scene& scene, glm::ivec2 size) {
 
 glm::mat4 SceneRenderer::LightViewProjection(const Camera& camera, const Light& light) const {
   // An orthographic box around the part of the view nearest the camera, turned with the light.
-  // Its centre moves in whole shadow texels so edges do not shimmer while the camera follows.
+  // Its centre moves in whole steps, so the cached shadows hold while the camera moves within
+  // one; the box reaches half a step further each way to cover the view wherever it is.
   const Transform& lightTransform = light.GetTransform();
   glm::vec3 forward = lightTransform.Forward();
   glm::vec3 right = lightTransform.Right();
   glm::vec3 up = lightTransform.Up();
-  float radius = kShadowDistance * 0.5f;
-  glm::vec3 centre = camera.GetTransform().Position() + camera.GetTransform().Forward() * radius;
-  float texel = 2.0f * radius / float(kShadowMapSize);
-  glm::vec2 planar(glm::dot(centre, right), glm::dot(centre, up));
-  planar = glm::floor(planar / texel) * texel;
-  centre = right * planar.x + up * planar.y + forward * glm::dot(centre, forward);
+  float reach = kShadowDistance * 0.5f;
+  glm::vec3 centre = camera.GetTransform().Position() + camera.GetTransform().Forward() * reach;
+  centre = right * RoundTo(glm::dot(centre, right), kShadowBoxStep) +
+           up * RoundTo(glm::dot(centre, up), kShadowBoxStep) +
+           forward * RoundTo(glm::dot(centre, forward), kShadowBoxStep);
+  float radius = reach + kShadowBoxStep * 0.5f;
   // Casters well above the box (tall towers, the sky) still throw their shadows into it.
-  constexpr float kReach = 200.0f;
-  glm::mat4 view = ViewFromBasis(centre - forward * kReach, right, up, forward);
-  return glm::ortho(-radius, radius, -radius, radius, 0.0f, kReach + radius) * view;
+  constexpr float kAbove = 200.0f;
+  glm::mat4 view = ViewFromBasis(centre - forward * kAbove, right, up, forward);
+  return glm::ortho(-radius, radius, -radius, radius, 0.0f, kAbove + radius) * view;
 }
 
 template <class Prepare>
@@ -272,27 +289,63 @@ void SceneRenderer::OrderFrontToBack(const Camera& camera) {
   drawn_.swap(ordered_);
 }
 
-void SceneRenderer::DrawShadows(const glm::mat4& lightViewProjection) {
-  auto planes = FrustumPlanes(lightViewProjection);
-  drawn_.clear();
+GLuint SceneRenderer::DrawShadows(const glm::mat4& lightViewProjection) {
+  casters_.clear();
   for (const Item& item : items_)
-    if (item.renderer->castShadows && SphereVisible(planes, item.centre, item.radius))
-      drawn_.push_back(&item);
-  std::sort(drawn_.begin(), drawn_.end(),
+    if (item.renderer->castShadows)
+      casters_.push_back({item.renderer, item.renderer->mesh.get(), item.instance.model});
+  shadowCache_.Update(casters_);
+  auto planes = FrustumPlanes(lightViewProjection);
+  stillDrawn_.clear();
+  movingDrawn_.clear();
+  stillInBox_.clear();
+  std::size_t caster = 0;
+  for (const Item& item : items_) {
+    if (!item.renderer->castShadows) continue;
+    bool still = shadowCache_.Still(caster);
+    const ShadowCache::Caster& key = casters_[caster++];
+    if (!SphereVisible(planes, item.centre, item.radius)) continue;
+    if (still) {
+      stillDrawn_.push_back(&item);
+      stillInBox_.push_back(key);
+    } else {
+      movingDrawn_.push_back(&item);
+    }
+  }
+  if (shadowCache_.Stale(lightViewProjection, stillInBox_)) {
+    DrawCasters(cachedShadows_, stillDrawn_, true, lightViewProjection);
+    shadowCache_.Cached(lightViewProjection, std::move(stillInBox_));
+  }
+  if (movingDrawn_.empty()) return cachedShadows_.texture;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, cachedShadows_.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameShadows_.framebuffer);
+  glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize,
+                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  DrawCasters(frameShadows_, movingDrawn_, false, lightViewProjection);
+  return frameShadows_.texture;
+}
+
+void SceneRenderer::DrawCasters(const ShadowTarget& target, std::vector<const Item*>& casters,
+                                bool clear, const glm::mat4& lightViewProjection) {
+  std::sort(casters.begin(), casters.end(),
             [](const Item* a, const Item* b) { return a->renderer->mesh < b->renderer->mesh; });
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-  glClear(GL_DEPTH_BUFFER_BIT);
   // The outermost texels stay cleared, so lookups beyond the map clamp to "lit" with no bounds
   // test in the fragment shader (border colours are missing from OpenGL ES 3.0).
   glEnable(GL_SCISSOR_TEST);
   glScissor(1, 1, kShadowMapSize - 2, kShadowMapSize - 2);
+  if (clear) {
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+  }
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   shadow_.Use();
   glUniformMatrix4fv(shadow_.Uniform("uLightViewProjection"), 1, GL_FALSE,
                      glm::value_ptr(lightViewProjection));
-  DrawRuns(drawn_, false, [](const MeshRenderer&) {});
+  DrawRuns(casters, false, [](const MeshRenderer&) {});
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -305,7 +358,8 @@ void SceneRenderer::SetSkyUniforms(const Shader& shader, const Camera& camera) {
 }
 
 void SceneRenderer::DrawLit(const Camera& camera, const Light* light,
-                            const glm::mat4& viewProjection, const glm::mat4& lightViewProjection) {
+                            const glm::mat4& viewProjection, const glm::mat4& lightViewProjection,
+                            GLuint shadowTexture) {
   auto planes = FrustumPlanes(viewProjection);
   drawn_.clear();
   for (const Item& item : items_)
@@ -333,7 +387,7 @@ void SceneRenderer::DrawLit(const Camera& camera, const Light* light,
   }
   float shadowStrength = light && light->shadows ? light->shadowStrength : 0.0f;
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture);
 
   const LitProgram* current = &litTextured_;  // The last one set up above.
   DrawRuns(drawn_, true, [&](const MeshRenderer& renderer) {

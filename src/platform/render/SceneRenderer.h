@@ -10,6 +10,7 @@
 
 #include "platform/render/Gl.h"
 #include "platform/render/Shader.h"
+#include "platform/render/ShadowCache.h"
 
 namespace engine {
 
@@ -21,8 +22,9 @@ class Mesh;
 class MeshRenderer;
 class Scene;
 
-/// The 3D pass: a shadow map from the directional light, the lit meshes grouped by mesh and
-/// material into instanced draws, then the sky behind them. Reads the scene, never writes it.
+/// The 3D pass: a shadow map from the directional light (the still casters' part cached between
+/// frames), the lit meshes grouped by mesh and material into instanced draws, then the sky
+/// behind them. Reads the scene, never writes it.
 class SceneRenderer {
  public:
   /// Nothing when the shaders do not build (error lines say why).
@@ -35,11 +37,14 @@ class SceneRenderer {
   /// black when there is no camera.
   void Draw(const Scene& scene, glm::ivec2 size);
 
-  /// Side of the square shadow map in texels: about 5 cm each over the shadow distance. A
-  /// software renderer pays for every texel of the shadow pass; 1024 looked no better.
+  /// Side of the square shadow maps in texels: about 5.6 cm each over the light's box. A
+  /// software renderer pays for each frame's copy of the cached map; 1024 looked no better.
   static constexpr int kShadowMapSize = 768;
   /// How far from the camera shadows reach, in metres: a level's surroundings, not the horizon.
   static constexpr float kShadowDistance = 40.0f;
+  /// The light's box moves in steps of this many metres, so that the cached shadows of still
+  /// casters serve while the camera moves within a step.
+  static constexpr float kShadowBoxStep = 3.0f;
 
  private:
   struct Instance {
@@ -51,6 +56,11 @@ class SceneRenderer {
     Shader shader;
     GLint colour, glossiness, shininess, specularScale, metallic, shadowStrength;
   };
+  /// A depth texture and the framebuffer that draws into it.
+  struct ShadowTarget {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+  };
   struct Item {
     const MeshRenderer* renderer;
     Instance instance;
@@ -61,13 +71,18 @@ class SceneRenderer {
 
   SceneRenderer(GpuCache& cache, LitProgram lit, LitProgram litTextured, Shader shadow, Shader sky);
   static std::optional<LitProgram> BuildLit(bool textured);
+  static ShadowTarget MakeShadowTarget();
+  static void ReleaseShadowTarget(ShadowTarget& target);
   void Collect(const Scene& scene);
   glm::mat4 LightViewProjection(const Camera& camera, const Light& light) const;
   /// Puts drawn_ into runs of equal mesh and material, nearest run and instance first.
   void OrderFrontToBack(const Camera& camera);
-  void DrawShadows(const glm::mat4& lightViewProjection);
+  /// Draws the casters' depth as the light sees them and returns the texture that holds it.
+  GLuint DrawShadows(const glm::mat4& lightViewProjection);
+  void DrawCasters(const ShadowTarget& target, std::vector<const Item*>& casters, bool clear,
+                   const glm::mat4& lightViewProjection);
   void DrawLit(const Camera& camera, const Light* light, const glm::mat4& viewProjection,
-               const glm::mat4& lightViewProjection);
+               const glm::mat4& lightViewProjection, GLuint shadowTexture);
   void DrawSky(const Camera& camera, const glm::mat4& viewProjection);
   /// Uploads the instances of `items` and draws each run of equal mesh (and, when `byMaterial`,
   /// equal material and shadow reception) as one instanced draw; `prepare` sets up a run.
@@ -80,13 +95,20 @@ class SceneRenderer {
   LitProgram litTextured_;
   Shader shadow_;
   Shader sky_;
-  GLuint shadowFramebuffer_ = 0;
-  GLuint shadowTexture_ = 0;
+  /// The still casters' shadows, kept between frames.
+  ShadowTarget cachedShadows_;
+  /// A copy of the cached shadows with the moving casters' added, drawn every frame.
+  ShadowTarget frameShadows_;
+  ShadowCache shadowCache_;
   GLuint instanceBuffer_ = 0;
   GLuint emptyVertexArray_ = 0;
   std::vector<Item> items_;
   std::vector<const Item*> drawn_;
   std::vector<const Item*> ordered_;
+  std::vector<ShadowCache::Caster> casters_;
+  std::vector<ShadowCache::Caster> stillInBox_;
+  std::vector<const Item*> stillDrawn_;
+  std::vector<const Item*> movingDrawn_;
   std::vector<Instance> instances_;
 };
 

@@ -89,6 +89,53 @@ TEST_F(RenderTest, LitSphereOnAPlaneCastsItsShadowAndChineseTextIsDrawn) {
   EXPECT_GT(magenta, 200);
 }
 
+TEST_F(RenderTest, ShadowsFollowMovingCastersAndStayWithStillOnes) {
+  GameObject& cameraObject = Scene().CreateObject("Main Camera");
+  cameraObject.GetTransform().SetPosition({0.0f, 6.0f, -7.0f});
+  cameraObject.GetTransform().SetEulerAngles({40.0f, 0.0f, 0.0f});
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  GameObject& sun = Scene().CreateObject("Directional Light");
+  sun.GetTransform().SetEulerAngles({60.0f, 90.0f, 0.0f});
+  sun.AddComponent<engine::Light>().shadowStrength = 1.0f;
+  AddMesh("Plane", engine::Mesh::Plane(), {0.8f, 0.8f, 0.8f, 1.0f});
+  const glm::vec3 before{-0.5f, 0.5f, -1.5f}, after{0.5f, 0.5f, 2.0f}, boxPlace{-2.5f, 0.5f, 1.0f};
+  GameObject& box =
+      AddMesh("Box", engine::Mesh::Cube(), {0.2f, 0.6f, 0.2f, 1.0f}).GetGameObject();
+  box.GetTransform().SetPosition(boxPlace);
+  GameObject& ball =
+      AddMesh("Ball", engine::Mesh::Sphere(), {0.9f, 0.1f, 0.1f, 1.0f}).GetGameObject();
+  ball.GetTransform().SetPosition(before);
+
+  // Where the shadow of something centred half a metre up lies on the ground, a little way out
+  // from its foot so the caster itself does not hide it; darker than open ground when cast.
+  glm::vec3 toGround = sun.GetTransform().Forward();
+  glm::vec3 away = glm::normalize(glm::vec3(toGround.x, 0.0f, toGround.z));
+  auto shadowed = [&](const engine::Texture& frame, glm::vec3 centre) {
+    glm::vec3 ground = centre + toGround * (centre.y / -toGround.y) + away * 0.3f;
+    float open = At(frame, Project(camera, {2.0f, 0.0f, -3.0f})).Luminance();
+    return At(frame, Project(camera, ground)).Luminance() < 0.7f * open;
+  };
+  struct Expected {
+    bool before, after, boxPlace;
+  };
+  auto check = [&](const char* when, Expected expected) {
+    SCOPED_TRACE(when);
+    engine::Texture frame = DrawFrame();
+    EXPECT_EQ(shadowed(frame, before), expected.before);
+    EXPECT_EQ(shadowed(frame, after), expected.after);
+    EXPECT_EQ(shadowed(frame, boxPlace), expected.boxPlace);
+  };
+  check("first frame, everything new", {true, false, true});
+  check("everything still", {true, false, true});
+  ball.GetTransform().SetPosition(after);
+  check("the ball moved", {false, true, true});
+  check("the ball still again", {false, true, true});
+  ball.SetActive(false);
+  check("the ball gone", {false, false, true});
+  box.GetTransform().SetPosition(before);
+  check("the box moved to where the ball was", {true, false, false});
+}
+
 /// How a ball looks: the mean colour of the pixels inside a circle and its brightest highlight.
 struct Look {
   Rgb mean;
