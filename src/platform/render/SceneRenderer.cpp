@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/vector_relational.hpp>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -53,8 +55,6 @@ void SetVec3(GLint location, const glm::vec4& colour) {
   glUniform3f(location, colour.r, colour.g, colour.b);
 }
 
-float RoundTo(float value, float step) { return std::round(value / step) * step; }
-
 }  // namespace
 
 SceneRenderer::ShadowTarget SceneRenderer::MakeShadowTarget() {
@@ -62,7 +62,7 @@ SceneRenderer::ShadowTarget SceneRenderer::MakeShadowTarget() {
   glGenTextures(1, &target.texture);
   glBindTexture(GL_TEXTURE_2D, target.texture);
   // 16-bit depth: llvmpipe filters and compares it much faster than 24-bit depth, and its steps
-  // (the light box's 223 m of depth in 3.4 mm) are far finer than the shadow bias.
+  // (the light box's 222 m of depth in 3.4 mm) are far finer than the shadow bias.
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize, 0,
                GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -193,20 +193,28 @@ void SceneRenderer::Draw(const Scene& scene, glm::ivec2 size) {
   glDisable(GL_DEPTH_TEST);
 }
 
-glm::mat4 SceneRenderer::LightViewProjection(const Camera& camera, const Light& light) const {
+glm::mat4 SceneRenderer::LightViewProjection(const Camera& camera, const Light& light) {
   // An orthographic box around the part of the view nearest the camera, turned with the light.
-  // Its centre moves in whole steps, so the cached shadows hold while the camera moves within
-  // one; the box reaches half a step further each way to cover the view wherever it is.
+  // It stays put until the view strays a step from its centre, then moves to the nearest whole
+  // step, so the cached shadows hold while the camera rolls on and a camera resting on a step's
+  // edge does not flip it to and fro. It reaches a step further each way to cover the view
+  // wherever that is within the step.
   const Transform& lightTransform = light.GetTransform();
   glm::vec3 forward = lightTransform.Forward();
   glm::vec3 right = lightTransform.Right();
   glm::vec3 up = lightTransform.Up();
   float reach = kShadowDistance * 0.5f;
-  glm::vec3 centre = camera.GetTransform().Position() + camera.GetTransform().Forward() * reach;
-  centre = right * RoundTo(glm::dot(centre, right), kShadowBoxStep) +
-           up * RoundTo(glm::dot(centre, up), kShadowBoxStep) +
-           forward * RoundTo(glm::dot(centre, forward), kShadowBoxStep);
-  float radius = reach + kShadowBoxStep * 0.5f;
+  glm::vec3 wanted = camera.GetTransform().Position() + camera.GetTransform().Forward() * reach;
+  glm::vec3 inLight(glm::dot(wanted, right), glm::dot(wanted, up), glm::dot(wanted, forward));
+  bool strayed = glm::any(glm::greaterThan(glm::abs(inLight - shadowBoxCentre_),
+                                           glm::vec3(kShadowBoxStep)));
+  if (forward != shadowBoxForward_ || strayed) {
+    shadowBoxForward_ = forward;
+    shadowBoxCentre_ = glm::round(inLight / kShadowBoxStep) * kShadowBoxStep;
+  }
+  glm::vec3 centre = right * shadowBoxCentre_.x + up * shadowBoxCentre_.y +
+                     forward * shadowBoxCentre_.z;
+  float radius = reach + kShadowBoxStep;
   // Casters well above the box (tall towers, the sky) still throw their shadows into it.
   constexpr float kAbove = 200.0f;
   glm::mat4 view = ViewFromBasis(centre - forward * kAbove, right, up, forward);

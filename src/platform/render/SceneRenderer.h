@@ -37,14 +37,14 @@ class SceneRenderer {
   /// black when there is no camera.
   void Draw(const Scene& scene, glm::ivec2 size);
 
-  /// Side of the square shadow maps in texels: about 5.6 cm each over the light's box. A
+  /// Side of the square shadow maps in texels: about 5.7 cm each over the light's box. A
   /// software renderer pays for each frame's copy of the cached map; 1024 looked no better.
   static constexpr int kShadowMapSize = 768;
   /// How far from the camera shadows reach, in metres: a level's surroundings, not the horizon.
   static constexpr float kShadowDistance = 40.0f;
   /// The light's box moves in steps of this many metres, so that the cached shadows of still
   /// casters serve while the camera moves within a step.
-  static constexpr float kShadowBoxStep = 3.0f;
+  static constexpr float kShadowBoxStep = 2.0f;
 
  private:
   struct Instance {
@@ -74,7 +74,7 @@ class SceneRenderer {
   static ShadowTarget MakeShadowTarget();
   static void ReleaseShadowTarget(ShadowTarget& target);
   void Collect(const Scene& scene);
-  glm::mat4 LightViewProjection(const Camera& camera, const Light& light) const;
+  glm::mat4 LightViewProjection(const Camera& camera, const Light& light);
   /// Puts drawn_ into runs of equal mesh and material, nearest run and instance first.
   void OrderFrontToBack(const Camera& camera);
   /// Draws the casters' depth as the light sees them and returns the texture that holds it.
@@ -100,6 +100,10 @@ class SceneRenderer {
   /// A copy of the cached shadows with the moving casters' added, drawn every frame.
   ShadowTarget frameShadows_;
   ShadowCache shadowCache_;
+  /// Where the light's box stands, in the light's right, up and forward coordinates, and the
+  /// light direction that those were taken along.
+  glm::vec3 shadowBoxCentre_{0.0f};
+  glm::vec3 shadowBoxForward_{0.0f};
   GLuint instanceBuffer_ = 0;
   GLuint emptyVertexArray_ = 0;
   std::vector<Item> items_;
