@@ -99,6 +99,55 @@ TEST_F(SceneTest, InactiveObjectAwakesAtFirstActivationOnly) {
   EXPECT_EQ(calls_, (std::vector<std::string>{"Awake child"}));
 }
 
+/// Records only its switching on and off, into the same list as Recorder.
+class Switch : public engine::Behaviour {
+ public:
+  void Awake() override { Recorder::calls->push_back("Awake"); }
+  void OnEnable() override { Recorder::calls->push_back("Enable"); }
+  void OnDisable() override { Recorder::calls->push_back("Disable"); }
+};
+
+TEST_F(SceneTest, EnableAndDisableFollowActivationAndTheEnabledFlag) {
+  GameObject& parent = Scene().CreateObject("parent");
+  parent.SetActive(false);
+  GameObject& child = Scene().CreateObject("child", &parent);
+  auto& behaviour = child.AddComponent<Switch>();
+  using Calls = std::vector<std::string>;
+  struct Step {
+    const char* what;
+    void (*act)(GameObject& parent, GameObject& child, Switch& behaviour);
+    Calls calls;
+  };
+  const Step steps[] = {
+      {"added under an inactive parent", [](GameObject&, GameObject&, Switch&) {}, {}},
+      {"parent activated", [](GameObject& p, GameObject&, Switch&) { p.SetActive(true); },
+       {"Awake", "Enable"}},
+      {"child deactivated", [](GameObject&, GameObject& c, Switch&) { c.SetActive(false); },
+       {"Disable"}},
+      {"parent toggled under the inactive child",
+       [](GameObject& p, GameObject&, Switch&) {
+         p.SetActive(false);
+         p.SetActive(true);
+       },
+       {}},
+      {"disabled while inactive", [](GameObject&, GameObject&, Switch& b) { b.SetEnabled(false); },
+       {}},
+      {"child activated while disabled",
+       [](GameObject&, GameObject& c, Switch&) { c.SetActive(true); },
+       {}},
+      {"enabled", [](GameObject&, GameObject&, Switch& b) { b.SetEnabled(true); }, {"Enable"}},
+      {"enabled again", [](GameObject&, GameObject&, Switch& b) { b.SetEnabled(true); }, {}},
+      {"parent deactivated", [](GameObject& p, GameObject&, Switch&) { p.SetActive(false); },
+       {"Disable"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    calls_.clear();
+    step.act(parent, child, behaviour);
+    EXPECT_EQ(calls_, step.calls);
+  }
+}
+
 TEST_F(SceneTest, ApplicationPauseReachesActiveBehaviours) {
   Scene().CreateObject("on").AddComponent<Recorder>();
   GameObject& off = Scene().CreateObject("off");

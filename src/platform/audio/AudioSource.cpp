@@ -35,11 +35,11 @@ void AudioSource::SetMute(const bool& mute) {
 }
 
 void AudioSource::Play() {
-  Device().Play(*this);
+  if (IsActiveAndEnabled()) Device().Play(*this);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
-  Device().PlayOneShot(*this, clip, volumeScale);
+  if (IsActiveAndEnabled()) Device().PlayOneShot(*this, clip, volumeScale);
 }
 
 void AudioSource::Stop() {
@@ -50,9 +50,11 @@ bool AudioSource::IsPlaying() const {
   return device_ && device_->IsPlaying(*this);
 }
 
-void AudioSource::Awake() {
+void AudioSource::OnEnable() {
   if (playOnAwake_ && clip_) Play();
 }
+
+void AudioSource::OnDisable() { Stop(); }
 
 void RegisterAudioComponents() {
   AudioClip::RegisterLoader();

@@ -10,8 +10,9 @@ class AudioClip;
 class AudioDevice;
 
 /// A player on a scene object: a clip with volume, mute and loop, played, played once over
-/// itself with a volume scale, or stopped. Muting silences what plays without stopping it. What
-/// is heard is kept by the run's AudioDevice.
+/// itself with a volume scale, or stopped. Muting silences what plays without stopping it; a
+/// source that is disabled or whose object is deactivated falls silent, as a player switched off
+/// does. What is heard is kept by the run's AudioDevice.
 class AudioSource : public Behaviour {
  public:
   ~AudioSource() override;
@@ -27,20 +28,23 @@ class AudioSource : public Behaviour {
   bool Loop() const { return loop_; }
   /// Takes effect at the next Play.
   void SetLoop(const bool& loop) { loop_ = loop; }
-  /// Whether the clip starts when the object first becomes active.
+  /// Whether the clip starts each time the source becomes enabled and active.
   bool PlayOnAwake() const { return playOnAwake_; }
   void SetPlayOnAwake(const bool& playOnAwake) { playOnAwake_ = playOnAwake; }
 
-  /// Starts the clip from its beginning (nothing without a clip).
+  /// Starts the clip from its beginning (nothing without a clip, or while the source is disabled
+  /// or its object inactive).
   void Play();
-  /// Plays `clip` once at volume × `volumeScale`, overlapping whatever this source plays.
+  /// Plays `clip` once at volume × `volumeScale`, overlapping whatever this source plays
+  /// (nothing while the source is disabled or its object inactive).
   void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1.0f);
   /// Ends the clip and every one-shot of this source.
   void Stop();
   /// Whether the clip is sounding (one-shots do not count).
   bool IsPlaying() const;
 
-  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   AudioDevice& Device() const;

@@ -13,6 +13,16 @@ Transform& Component::GetTransform() const { return gameObject_->GetTransform();
 
 std::string_view Component::TypeName() const { return ComponentRegistry::NameOf(*this); }
 
+void Behaviour::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!awoken_ || !GetGameObject().ActiveInHierarchy()) return;
+  if (enabled)
+    OnEnable();
+  else
+    OnDisable();
+}
+
 bool Behaviour::IsActiveAndEnabled() const {
   return enabled_ && GetGameObject().ActiveInHierarchy() && !GetGameObject().IsDestroyed();
 }

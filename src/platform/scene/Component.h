@@ -43,11 +43,14 @@ class Component : public std::enable_shared_from_this<Component> {
 
 /// A component with an enabled flag and the engine callbacks. Callbacks run only while the
 /// behaviour is enabled and its object active in the hierarchy; Awake runs once, when the object
-/// is first active in the hierarchy, and Start once, before the first frame callback.
+/// is first active in the hierarchy, and Start once, before the first frame callback. OnEnable
+/// runs each time the behaviour becomes enabled and active (the first time right after Awake),
+/// OnDisable each time it stops being either; a destroyed behaviour's destructor tidies up
+/// instead.
 class Behaviour : public Component {
  public:
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  void SetEnabled(bool enabled);
   /// Enabled and on an object that is active in the hierarchy.
   bool IsActiveAndEnabled() const;
 
@@ -63,6 +66,8 @@ class Behaviour : public Component {
   bool Started() const { return started_; }
 
   virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
   virtual void Start() {}
   virtual void Update() {}
   virtual void LateUpdate() {}

@@ -31,7 +31,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::ActivateHierarchy() {
   // Components and children may be added by an Awake; walk by index and re-read the counts.
-  for (std::size_t i = 0; i < components_.size(); ++i) AwakeComponent(*components_[i]);
+  for (std::size_t i = 0; i < components_.size(); ++i) ActivateComponent(*components_[i]);
   for (std::size_t i = 0; i < children_.size(); ++i) {
     std::shared_ptr<GameObject> child = children_[i];
     if (child->activeSelf_ && ActiveInHierarchy()) child->ActivateHierarchy();
@@ -39,18 +39,26 @@ void GameObject::ActivateHierarchy() {
 }
 
 void GameObject::DeactivateHierarchy() {
-  for (const auto& component : components_)
-    if (dynamic_cast<Behaviour*>(component.get())) scene_->Routines().StopAllOf(*component);
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get());
+    if (!behaviour) continue;
+    scene_->Routines().StopAllOf(*behaviour);
+    if (behaviour->awoken_ && behaviour->enabled_) behaviour->OnDisable();
+  }
   for (const auto& child : children_)
     if (child->activeSelf_) child->DeactivateHierarchy();
 }
 
-void GameObject::AwakeComponent(Component& component) {
+void GameObject::ActivateComponent(Component& component) {
   auto* behaviour = dynamic_cast<Behaviour*>(&component);
-  if (!behaviour || behaviour->awoken_ || !ActiveInHierarchy()) return;
-  behaviour->awoken_ = true;
-  scene_->RegisterAwoken(*behaviour);
-  behaviour->Awake();
+  if (!behaviour || !ActiveInHierarchy()) return;
+  if (!behaviour->awoken_) {
+    behaviour->awoken_ = true;
+    scene_->RegisterAwoken(*behaviour);
+    behaviour->Awake();
+  }
+  // An Awake may have deactivated the object or disabled the behaviour.
+  if (behaviour->enabled_ && ActiveInHierarchy()) behaviour->OnEnable();
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
@@ -87,7 +95,7 @@ Component& GameObject::AddComponent(std::shared_ptr<Component> component) {
   component->gameObject_ = this;
   if (!transform_) transform_ = dynamic_cast<Transform*>(component.get());
   components_.push_back(component);
-  AwakeComponent(*component);
+  ActivateComponent(*component);
   return *component;
 }
 

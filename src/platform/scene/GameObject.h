@@ -75,7 +75,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   void ActivateHierarchy();
   void DeactivateHierarchy();
-  void AwakeComponent(Component& component);
+  /// Awake (the first time) and OnEnable for a component of an object active in the hierarchy.
+  void ActivateComponent(Component& component);
 
   Scene* scene_;
   std::string name_;

@@ -117,6 +117,46 @@ TEST_F(AudioSourceTest, ChangingTheClipOrDestroyingTheSourceStopsIt) {
   EXPECT_TRUE(Device().Voices().empty());
 }
 
+TEST_F(AudioSourceTest, ASourceSwitchedOffFallsSilentAndPlaysOnAwakeWhenBackOn) {
+  struct Case {
+    const char* what;
+    void (*off)(AudioSource&);
+    void (*on)(AudioSource&);
+  };
+  const Case cases[] = {
+      {"object deactivated", [](AudioSource& s) { s.GetGameObject().SetActive(false); },
+       [](AudioSource& s) { s.GetGameObject().SetActive(true); }},
+      {"parent deactivated",
+       [](AudioSource& s) { s.GetTransform().Parent()->GetGameObject().SetActive(false); },
+       [](AudioSource& s) { s.GetTransform().Parent()->GetGameObject().SetActive(true); }},
+      {"source disabled", [](AudioSource& s) { s.SetEnabled(false); },
+       [](AudioSource& s) { s.SetEnabled(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::GameObject& room = Scene().CreateObject("Room");
+    AudioSource& source = Scene().CreateObject("Radio", &room).AddComponent<AudioSource>();
+    source.SetClip(half_);
+    source.SetLoop(true);
+    source.Play();
+    source.PlayOneShot(tenth_);
+    ASSERT_EQ(Device().Voices().size(), 2u);
+    c.off(source);
+    EXPECT_TRUE(Device().Voices().empty());
+    source.Play();
+    source.PlayOneShot(tenth_);
+    EXPECT_TRUE(Device().Voices().empty()) << "a switched-off source does not play";
+    c.on(source);
+    EXPECT_TRUE(source.IsPlaying()) << "play-on-awake starts it again";
+    source.SetPlayOnAwake(false);
+    c.off(source);
+    c.on(source);
+    EXPECT_FALSE(source.IsPlaying());
+    Scene().Destroy(room);
+    Frames(1);
+  }
+}
+
 TEST_F(AudioSourceTest, ATemplateSourcePlaysOnAwake) {
   WriteResource("Prefabs/Radio.prefab.json", R"({"name": "Radio", "components": [
       {"type": "AudioSource", "clip": "res:Audio/Half", "volume": 0.3, "loop": true}]})");
