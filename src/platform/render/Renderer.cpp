@@ -11,6 +11,12 @@
 namespace engine {
 
 std::shared_ptr<Renderer> Renderer::Create(std::shared_ptr<Window> window) {
+  auto text = [](GLenum name) {
+    const auto* value = reinterpret_cast<const char*>(glGetString(name));
+    return std::string(value ? value : "?");
+  };
+  // Which driver draws is the first question about any picture fault.
+  Log::Info("graphics: " + text(GL_VERSION) + ", " + text(GL_RENDERER));
   auto cache = std::make_unique<GpuCache>();
   auto scene = SceneRenderer::Create(*cache);
   auto ui = UiRenderer::Create(*cache);
