@@ -2,7 +2,7 @@
 // the CPU): the whole frame, the 3D scene alone and the UI alone. The scene plays as a level
 // does: the ball rolls across it with the camera behind, and the coins spin. Each reports the
 // median frame time, since a software renderer's occasional slow frame says little about the
-// usual one.
+// usual one, and the 95th percentile beside it.
 
 #include <benchmark/benchmark.h>
 
@@ -192,10 +192,10 @@ void Frame(benchmark::State& state, Content content) {
   // llvmpipe shades on all cores: the work per frame, whatever else the machine is doing.
   state.counters["cpu_ms_all_threads"] =
       (ProcessCpuMilliseconds() - cpuStart) / double(milliseconds.size());
-  std::nth_element(milliseconds.begin(),
-                   milliseconds.begin() + std::ptrdiff_t(milliseconds.size() / 2),
-                   milliseconds.end());
+  // The slow frames too: those that redraw the cached shadows as the camera moves on.
+  std::sort(milliseconds.begin(), milliseconds.end());
   state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+  state.counters["p95_ms"] = milliseconds[milliseconds.size() * 95 / 100];
 }
 
 BENCHMARK_CAPTURE(Frame, whole, Content::Whole)->Unit(benchmark::kMillisecond)->Iterations(300);
