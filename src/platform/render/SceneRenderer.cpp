@@ -339,15 +339,11 @@ void SceneRenderer::DrawCasters(const ShadowTarget& target, std::vector<const It
             [](const Item* a, const Item* b) { return a->renderer->mesh < b->renderer->mesh; });
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  if (clear) glClear(GL_DEPTH_BUFFER_BIT);
   // The outermost texels stay cleared, so lookups beyond the map clamp to "lit" with no bounds
   // test in the fragment shader (border colours are missing from OpenGL ES 3.0).
   glEnable(GL_SCISSOR_TEST);
   glScissor(1, 1, kShadowMapSize - 2, kShadowMapSize - 2);
-  if (clear) {
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-  }
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   shadow_.Use();

@@ -37,8 +37,8 @@ class SceneRenderer {
   /// black when there is no camera.
   void Draw(const Scene& scene, glm::ivec2 size);
 
-  /// Side of the square shadow maps in texels: about 5.7 cm each over the light's box. A
-  /// software renderer pays for each frame's copy of the cached map; 1024 looked no better.
+  /// Side of the square shadow maps in texels: about 5.7 cm each over the light's box. On a
+  /// software renderer 1024 cost a few milliseconds a frame more and looked little better.
   static constexpr int kShadowMapSize = 768;
   /// How far from the camera shadows reach, in metres: a level's surroundings, not the horizon.
   static constexpr float kShadowDistance = 40.0f;
