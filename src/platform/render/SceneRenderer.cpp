@@ -204,17 +204,20 @@ glm::mat4 SceneRenderer::LightViewProjection(const Camera& camera, const Light& 
   glm::vec3 right = lightTransform.Right();
   glm::vec3 up = lightTransform.Up();
   float reach = kShadowDistance * 0.5f;
+  // radius = reach + step, with the step a whole number of texels of the box's width.
+  constexpr float kStepShare = 2.0f * float(kShadowBoxStepTexels) / float(kShadowMapSize);
+  float radius = reach / (1.0f - kStepShare);
+  float step = radius * kStepShare;
   glm::vec3 wanted = camera.GetTransform().Position() + camera.GetTransform().Forward() * reach;
   glm::vec3 inLight(glm::dot(wanted, right), glm::dot(wanted, up), glm::dot(wanted, forward));
-  bool strayed = glm::any(glm::greaterThan(glm::abs(inLight - shadowBoxCentre_),
-                                           glm::vec3(kShadowBoxStep)));
+  bool strayed =
+      glm::any(glm::greaterThan(glm::abs(inLight - shadowBoxCentre_), glm::vec3(step)));
   if (forward != shadowBoxForward_ || strayed) {
     shadowBoxForward_ = forward;
-    shadowBoxCentre_ = glm::round(inLight / kShadowBoxStep) * kShadowBoxStep;
+    shadowBoxCentre_ = glm::round(inLight / step) * step;
   }
   glm::vec3 centre = right * shadowBoxCentre_.x + up * shadowBoxCentre_.y +
                      forward * shadowBoxCentre_.z;
-  float radius = reach + kShadowBoxStep;
   // Casters well above the box (tall towers, the sky) still throw their shadows into it.
   constexpr float kAbove = 200.0f;
   glm::mat4 view = ViewFromBasis(centre - forward * kAbove, right, up, forward);

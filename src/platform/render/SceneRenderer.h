@@ -42,9 +42,10 @@ class SceneRenderer {
   static constexpr int kShadowMapSize = 768;
   /// How far from the camera shadows reach, in metres: a level's surroundings, not the horizon.
   static constexpr float kShadowDistance = 40.0f;
-  /// The light's box moves in steps of this many metres, so that the cached shadows of still
-  /// casters serve while the camera moves within a step.
-  static constexpr float kShadowBoxStep = 2.0f;
+  /// The light's box moves in steps of this many shadow texels (about 2 m), so that the cached
+  /// shadows of still casters serve while the camera moves within a step, and shadow edges stay
+  /// where they are when the box moves.
+  static constexpr int kShadowBoxStepTexels = 36;
 
  private:
   struct Instance {
