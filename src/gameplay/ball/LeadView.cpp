@@ -51,10 +51,7 @@ void LeadView::OnStarted() {
 }
 
 void LeadView::OnDestroyed() {
-  if (CollisionListener* relay = relay_.Get()) {
-    relay->actionCollisionStay = nullptr;
-    relay->actionTriggerEnter = nullptr;
-  }
+  if (CollisionListener* relay = relay_.Get()) relay->Clear();
 }
 
 void LeadView::Touching(const engine::Collision& collision) {

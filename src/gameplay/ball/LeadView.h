@@ -31,7 +31,6 @@ class LeadView : public BaseActivity {
   void OnDestroyed() override;
 
  private:
-  /// The relay the handlers sit in; emptied when the View ends, since the ball's object (and its
-  /// contacts) outlast the View until the end of the frame.
+  /// The relay the handlers sit in, emptied when the View ends.
   engine::Handle<CollisionListener> relay_;
 };

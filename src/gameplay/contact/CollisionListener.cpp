@@ -20,6 +20,15 @@ CollisionListener& CollisionListener::Get(engine::GameObject& go) {
   return go.AddComponent<CollisionListener>();
 }
 
+void CollisionListener::Clear() {
+  actionCollisionEnter = nullptr;
+  actionCollisionStay = nullptr;
+  actionCollisionExit = nullptr;
+  actionTriggerEnter = nullptr;
+  actionTriggerStay = nullptr;
+  actionTriggerExit = nullptr;
+}
+
 void CollisionListener::OnCollisionEnter(const engine::Collision& collision) {
   Raise(actionCollisionEnter, collision);
 }

@@ -29,6 +29,9 @@ class CollisionListener : public engine::Behaviour {
 
   /// The relay of `go`, added first when it has none: an object has at most one.
   static CollisionListener& Get(engine::GameObject& go);
+  /// Empties every slot: for the View that set them when it ends, since its object (and its
+  /// contacts) outlast the View until the end of the frame.
+  void Clear();
 
   // See engine::Behaviour: each raises its slot when one is set.
   void OnCollisionEnter(const engine::Collision& collision) override;

@@ -30,11 +30,7 @@ void ChuanSongView::OnStarted() {
 }
 
 void ChuanSongView::OnDestroyed() {
-  // The pad's object, and so its contacts, outlast the View until the end of the frame.
-  if (CollisionListener* relay = relay_.Get()) {
-    relay->actionTriggerEnter = nullptr;
-    relay->actionTriggerExit = nullptr;
-  }
+  if (CollisionListener* relay = relay_.Get()) relay->Clear();
   std::erase_if(ChuanShong, [this](const std::weak_ptr<ChuanSongView>& entry) {
     auto view = entry.lock();
     return !view || view.get() == this;

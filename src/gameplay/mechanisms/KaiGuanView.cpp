@@ -34,7 +34,7 @@ void KaiGuanView::OnStarted() {
 }
 
 void KaiGuanView::OnDestroyed() {
-  if (CollisionListener* relay = relay_.Get()) relay->actionTriggerEnter = nullptr;
+  if (CollisionListener* relay = relay_.Get()) relay->Clear();
 }
 
 void KaiGuanView::Entering(engine::Collider& other) {

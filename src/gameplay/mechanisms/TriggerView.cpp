@@ -12,7 +12,7 @@ void TriggerView::OnCreated() {
 }
 
 void TriggerView::OnDestroyed() {
-  if (CollisionListener* relay = relay_.Get()) relay->actionTriggerEnter = nullptr;
+  if (CollisionListener* relay = relay_.Get()) relay->Clear();
 }
 
 void TriggerView::Entering(engine::Collider& /*other*/) {

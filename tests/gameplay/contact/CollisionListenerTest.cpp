@@ -58,6 +58,18 @@ TEST_F(CollisionListenerTest, RelaysContactsOfItsObjectToTheSetSlots) {
   };
   Steps(100);
   EXPECT_EQ(heard, (std::vector<std::string>{"trigger Zone", "collision Ground", "replaced"}));
+
+  // Emptied, the relay passes nothing on: the ball resting on and then leaving the ground, and
+  // passing back up through the zone, are heard by no one.
+  auto record = [&](const engine::Collision&) { heard.push_back("heard"); };
+  relay.actionCollisionExit = record;
+  relay.actionTriggerStay = [&](engine::Collider&) { heard.push_back("heard"); };
+  relay.actionTriggerExit = [&](engine::Collider&) { heard.push_back("heard"); };
+  relay.Clear();
+  heard.clear();
+  ball.GetComponent<engine::Rigidbody>()->SetVelocity({0.0f, 8.0f, 0.0f});
+  Steps(30);
+  EXPECT_TRUE(heard.empty());
 }
 
 }  // namespace
