@@ -2,6 +2,7 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Template.h"
+#include "platform/scene/Transform.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -15,7 +16,15 @@ class Tagged : public engine::Behaviour {
   engine::Handle<GameObject> link;
   glm::vec4 colour{0.0f};
   glm::quat turn{1.0f, 0.0f, 0.0f, 0.0f};
+  int count = 0;
 };
+
+// Transform subtypes, as RectTransform is one.
+class Panel : public engine::Transform {
+ public:
+  float width = 0.0f;
+};
+class Dial : public engine::Transform {};
 
 class TemplateTest : public testsupport::RuntimeTest {
  protected:
@@ -24,7 +33,10 @@ class TemplateTest : public testsupport::RuntimeTest {
         .Field("label", &Tagged::label)
         .Field("link", &Tagged::link)
         .Field("colour", &Tagged::colour)
-        .Field("turn", &Tagged::turn);
+        .Field("turn", &Tagged::turn)
+        .Field("count", &Tagged::count);
+    engine::ComponentRegistry::Register<Panel>("Panel").Field("width", &Panel::width);
+    engine::ComponentRegistry::Register<Dial>("Dial");
   }
   std::shared_ptr<const engine::Template> Load(const std::string& path) {
     return Runtime().GetResources().LoadTemplate(path);
@@ -98,17 +110,34 @@ TEST_F(TemplateTest, BadInputIsReportedAndTheRestLoads) {
     bool loads;
     const char* keptLabel = "";
   };
+  const std::string deepValue = R"({"name": "X", "components": [{"type": "Tagged", "label": )" +
+                                std::string(5000, '[') + std::string(5000, ']') + "}]}";
   const Case cases[] = {
       {"not JSON", "{\n  \"name\": \"X\",\n  oops\n}", "invalid JSON at line 3, column 3", false},
-      {"unknown type", R"({"name": "X", "components": [{"type": "NoSuchThing"}, {"type": "Tagged", "label": "kept"}]})",
+      {"unknown type",
+       R"({"name": "X", "components": [{"type": "NoSuchThing"}, {"type": "Tagged", "label": "kept"}]})",
        "unknown component type \"NoSuchThing\"", true, "kept"},
-      {"dangling reference", R"({"name": "X", "components": [{"type": "Tagged", "label": "kept", "link": "#Nope/Deeper"}]})",
+      {"dangling reference",
+       R"({"name": "X", "components": [{"type": "Tagged", "label": "kept", "link": "#Nope/Deeper"}]})",
        "reference \"#Nope/Deeper\" names no object", true, "kept"},
       {"wrong value type", R"({"name": "X", "components": [{"type": "Tagged", "label": 5}]})",
        "expected a string", true},
       {"wrong node type", R"({"name": "X", "active": "yes"})", "type must be boolean", false},
       {"unknown field", R"({"name": "X", "components": [{"type": "Tagged", "lable": "x"}]})",
        "has no field \"lable\"", true},
+      {"number beyond double",
+       R"({"name": "X", "components": [{"type": "Tagged", "count": 1e309}]})", "number overflow",
+       false},
+      {"rotation with a text",
+       R"({"name": "X", "components": [{"type": "Tagged", "label": "kept", "turn": [0, "x", 0]}]})",
+       "expected three Euler angles or a quaternion, found an array", true, "kept"},
+      {"whole number out of range",
+       R"({"name": "X", "components": [{"type": "Tagged", "label": "kept", "count": 1e300}]})",
+       "expected a number in range, found 1e+300", true, "kept"},
+      {"float out of range",
+       R"({"name": "X", "components": [{"type": "Tagged", "colour": [1, 1, 1e39, 1]}]})",
+       "expected 4 numbers", true},
+      {"deep value", deepValue.c_str(), "nested deeper than", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,8 +166,9 @@ TEST_F(TemplateTest, MissingTemplateIsNullWithoutError) {
 }
 
 TEST_F(TemplateTest, CopiesAreIndependentAndInactiveRootStaysInactive) {
-  WriteResource("Prefabs/Off.prefab.json",
-                R"({"name": "Off", "active": false, "components": [{"type": "Tagged", "label": "a"}]})");
+  WriteResource(
+      "Prefabs/Off.prefab.json",
+      R"({"name": "Off", "active": false, "components": [{"type": "Tagged", "label": "a"}]})");
   auto source = Load("Prefabs/Off");
   GameObject& first = source->Instantiate(Scene(), nullptr);
   GameObject& second = source->Instantiate(Scene(), &first);
@@ -147,6 +177,43 @@ TEST_F(TemplateTest, CopiesAreIndependentAndInactiveRootStaysInactive) {
   EXPECT_FALSE(first.ActiveSelf());
   EXPECT_EQ(second.Parent(), &first);
   EXPECT_NE(first.InstanceId(), second.InstanceId());
+}
+
+TEST_F(TemplateTest, TransformEntriesFillTheObjectsOneTransform) {
+  // A subtype entry after a Transform entry replaces the plain transform: the fields read before
+  // must land on the replacement, and a second entry of the subtype fills that same one.
+  WriteResource("Prefabs/Card.prefab.json", R"({"name": "Card", "components": [
+    {"type": "Transform", "localPosition": [1, 2, 3]}, {"type": "Panel", "width": 5},
+    {"type": "Panel", "width": 7}, {"type": "Transform", "localScale": [2, 2, 2]},
+    {"type": "Dial"}]})");
+  auto card = Load("Prefabs/Card");
+  ASSERT_TRUE(card);
+  GameObject& copy = card->Instantiate(Scene(), nullptr);
+  auto* panel = dynamic_cast<Panel*>(&copy.GetTransform());
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->width, 7.0f);
+  EXPECT_EQ(panel->LocalPosition(), glm::vec3(1, 2, 3));
+  EXPECT_EQ(panel->LocalScale(), glm::vec3(2, 2, 2));
+  auto errors = log_.Texts(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("second transform type"), std::string::npos) << errors[0];
+}
+
+TEST_F(TemplateTest, ChildrenNestedTooDeepAreLeftOutAndTheRestLoads) {
+  std::string json;
+  for (int i = 0; i < 100; ++i) json += R"({"name": "N", "children": [)";
+  json += "{}";
+  for (int i = 0; i < 100; ++i) json += "]}";
+  WriteResource("Prefabs/Deep.prefab.json", json);
+  auto deep = Load("Prefabs/Deep");
+  ASSERT_TRUE(deep);
+  GameObject& copy = deep->Instantiate(Scene(), nullptr);
+  int depth = 0;
+  for (GameObject* object = &copy; object->FindChild("N"); object = object->FindChild("N")) ++depth;
+  EXPECT_EQ(depth, 64);
+  auto errors = log_.Texts(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("nested deeper than 64"), std::string::npos) << errors[0];
 }
 
 }  // namespace

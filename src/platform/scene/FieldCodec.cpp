@@ -29,11 +29,23 @@ bool ParseHexColour(const std::string& text, glm::vec4& colour) {
   return true;
 }
 
+// `count` numbers of a JSON array, each within the float range.
+bool ReadFloats(const nlohmann::json& json, std::size_t count, float* out) {
+  if (!json.is_array() || json.size() != count) return false;
+  for (std::size_t i = 0; i < count; ++i)
+    if (!JsonNumberAs(json[i], out[i])) return false;
+  return true;
+}
+
 }  // namespace
+
+std::string DescribeJson(const nlohmann::json& value) {
+  return value.is_structured() ? std::string("an ") + value.type_name() : value.dump();
+}
 
 GameObject* BindContext::ResolveObject(const nlohmann::json& reference) {
   if (!reference.is_string() || !reference.get_ref<const std::string&>().starts_with("#")) {
-    Fail("expected a \"#path\" reference, found " + reference.dump());
+    Fail("expected a \"#path\" reference, found " + DescribeJson(reference));
     return nullptr;
   }
   const std::string& text = reference.get_ref<const std::string&>();
@@ -44,7 +56,7 @@ GameObject* BindContext::ResolveObject(const nlohmann::json& reference) {
 
 std::string BindContext::ResourcePath(const nlohmann::json& value) {
   if (!value.is_string() || !value.get_ref<const std::string&>().starts_with("res:")) {
-    Fail("expected a \"res:path\" resource, found " + value.dump());
+    Fail("expected a \"res:path\" resource, found " + DescribeJson(value));
     return {};
   }
   return value.get<std::string>().substr(4);
@@ -63,26 +75,20 @@ void FieldCodec<std::string>::Read(const nlohmann::json& json, std::string& valu
   if (json.is_string())
     value = json.get<std::string>();
   else
-    context.Fail("expected a string, found " + json.dump());
+    context.Fail("expected a string, found " + DescribeJson(json));
 }
 
 template <glm::length_t N>
 void FieldCodec<glm::vec<N, float, glm::defaultp>>::Read(const nlohmann::json& json, Vec& value,
-                                                        BindContext& context) {
+                                                         BindContext& context) {
   if constexpr (N == 4) {
     if (json.is_string() && ParseHexColour(json.get<std::string>(), value)) return;
   }
-  if (!json.is_array() || json.size() != std::size_t(N)) {
-    context.Fail("expected " + std::to_string(N) + " numbers, found " + json.dump());
-    return;
-  }
-  for (glm::length_t i = 0; i < N; ++i) {
-    if (!json[std::size_t(i)].is_number()) {
-      context.Fail("expected numbers, found " + json.dump());
-      return;
-    }
-    value[i] = json[std::size_t(i)].get<float>();
-  }
+  Vec read;
+  if (ReadFloats(json, std::size_t(N), &read[0]))
+    value = read;
+  else
+    context.Fail("expected " + std::to_string(N) + " numbers, found " + DescribeJson(json));
 }
 
 template struct FieldCodec<glm::vec2>;
@@ -91,13 +97,13 @@ template struct FieldCodec<glm::vec4>;
 
 void FieldCodec<glm::quat>::Read(const nlohmann::json& json, glm::quat& value,
                                  BindContext& context) {
-  if (json.is_array() && json.size() == 3 && json[0].is_number()) {
-    value = QuatFromEuler({json[0].get<float>(), json[1].get<float>(), json[2].get<float>()});
-  } else if (json.is_array() && json.size() == 4 && json[0].is_number()) {
-    value = glm::normalize(glm::quat(json[3].get<float>(), json[0].get<float>(),
-                                     json[1].get<float>(), json[2].get<float>()));
+  float numbers[4];
+  if (ReadFloats(json, 3, numbers)) {
+    value = QuatFromEuler({numbers[0], numbers[1], numbers[2]});
+  } else if (ReadFloats(json, 4, numbers)) {
+    value = glm::normalize(glm::quat(numbers[3], numbers[0], numbers[1], numbers[2]));
   } else {
-    context.Fail("expected three Euler angles or a quaternion, found " + json.dump());
+    context.Fail("expected three Euler angles or a quaternion, found " + DescribeJson(json));
   }
 }
 

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/JsonInput.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
 
@@ -42,6 +43,10 @@ class BindContext {
   std::string templatePath_;
 };
 
+/// A value for an error line: short values as JSON, arrays and objects by their type only (a
+/// hostile one could be huge or too deeply nested to print).
+std::string DescribeJson(const nlohmann::json& value);
+
 /// Loads the resource of type T at `path` through the loader registered for T.
 template <class T>
 std::shared_ptr<T> LoadResourceFor(BindContext& context, const std::string& path);
@@ -61,12 +66,14 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<
     if constexpr (std::is_same_v<T, bool>) {
       if (json.is_boolean()) return void(value = json.get<bool>());
     } else if constexpr (std::is_enum_v<T>) {
-      if (json.is_number_integer()) return void(value = T(json.get<int>()));
+      std::underlying_type_t<T> number;
+      if (json.is_number_integer() && JsonNumberAs(json, number)) return void(value = T(number));
     } else {
-      if (json.is_number()) return void(value = json.get<T>());
+      if (JsonNumberAs(json, value)) return;
     }
-    context.Fail("expected a " + std::string(std::is_same_v<T, bool> ? "boolean" : "number") +
-                 ", found " + json.dump());
+    context.Fail("expected a " +
+                 std::string(std::is_same_v<T, bool> ? "boolean" : "number in range") + ", found " +
+                 DescribeJson(json));
   }
   static nlohmann::json Write(const T& value) {
     if constexpr (std::is_enum_v<T>)
@@ -121,7 +128,7 @@ struct FieldCodec<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> 
     if (!object) return;
     T* component = object->GetComponent<T>();
     if (!component) {
-      context.Fail("reference " + json.dump() + " names an object without the component");
+      context.Fail("reference " + DescribeJson(json) + " names an object without the component");
       return;
     }
     value = HandleOf(*component);
@@ -153,7 +160,7 @@ struct FieldCodec<std::vector<T>> {
   static constexpr bool kIsReference = FieldCodec<T>::kIsReference;
   static void Read(const nlohmann::json& json, std::vector<T>& value, BindContext& context) {
     if (!json.is_array()) {
-      context.Fail("expected an array, found " + json.dump());
+      context.Fail("expected an array, found " + DescribeJson(json));
       return;
     }
     value.clear();

@@ -3,11 +3,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 
 namespace engine {
 namespace {
@@ -16,6 +19,8 @@ using nlohmann::json;
 
 // Deeper nesting than this is a template that includes itself.
 constexpr int kMaxNesting = 16;
+// No scene is this deep; a deeper tree would take the stack with it when built.
+constexpr int kMaxDepth = 64;
 
 class NodeParser {
  public:
@@ -25,14 +30,15 @@ class NodeParser {
   Template::Node Parse(const json& object, int depth) {
     Template::Node node;
     if (!object.is_object()) {
-      Error("an object must be a JSON object, found " + object.dump());
+      Error("an object must be a JSON object, found " + DescribeJson(object));
       return node;
     }
+
     if (object.contains("template")) return ParseNested(object, depth);
     node.name = object.value("name", std::string("GameObject"));
     node.active = object.value("active", true);
     node.tag = object.value("tag", std::string("Untagged"));
-    for (const json& entry : object.value("components", json::array())) {
+    for (const json& entry : Member(object, "components")) {
       std::string type = entry.is_object() ? entry.value("type", std::string()) : std::string();
       const ComponentTypeInfo* info = ComponentRegistry::Find(type);
       if (!info) {
@@ -43,12 +49,23 @@ class NodeParser {
       fields.erase("type");
       node.components.push_back({info, std::move(fields)});
     }
-    for (const json& child : object.value("children", json::array()))
-      node.children.push_back(Parse(child, depth + 1));
+    const json& children = Member(object, "children");
+    if (!children.empty() && depth >= kMaxDepth) {
+      Error("objects are nested deeper than " + std::to_string(kMaxDepth) + " levels");
+      return node;
+    }
+    for (const json& child : children) node.children.push_back(Parse(child, depth + 1));
     return node;
   }
 
  private:
+  // The array under `key` without copying it (a copy at every level of a deep tree is slow).
+  static const json& Member(const json& object, const char* key) {
+    static const json kEmpty = json::array();
+    auto it = object.find(key);
+    return it == object.end() ? kEmpty : *it;
+  }
+
   Template::Node ParseNested(const json& object, int depth) {
     std::string path = object["template"].is_string() ? object["template"].get<std::string>() : "";
     std::shared_ptr<const Template> nested =
@@ -137,25 +154,48 @@ struct PendingBind {
   GameObject* scope;
 };
 
+// The component a Transform-kind entry fills: the object's own transform. The first entry of a
+// Transform subtype (RectTransform) replaces the plain one the object was made with, and earlier
+// binds of the object follow it; an entry of a second subtype is refused.
+Component* TransformFor(GameObject& object, std::shared_ptr<Component> created,
+                        std::vector<PendingBind>& binds, std::size_t firstBind,
+                        std::string_view templatePath) {
+  Transform* current = &object.GetTransform();
+  if (typeid(*current) == typeid(*created)) return current;
+  if (typeid(*current) != typeid(Transform)) {
+    Log::Error("template " + std::string(templatePath) + ": object \"" + object.Name() +
+               "\" lists a second transform type; it is left out");
+    return nullptr;
+  }
+  Component* replacement = &object.AddComponent(std::move(created));
+  for (std::size_t i = firstBind; i < binds.size(); ++i)
+    if (binds[i].component == current) binds[i].component = replacement;
+  return replacement;
+}
+
 GameObject& Build(Scene& scene, const Template::Node& node, GameObject* parent, GameObject* scope,
-                  std::vector<PendingBind>& binds) {
+                  std::vector<PendingBind>& binds, std::string_view templatePath) {
   const bool isRoot = scope == nullptr;
   GameObject& object = scene.CreateObject(isRoot ? node.name + "(Clone)" : node.name, parent);
   if (isRoot || node.nestedRoot) scope = &object;
   // The root waits inactive until every field is bound, so no Awake sees a half-made copy.
   object.SetActive(isRoot ? false : node.active);
   object.SetTag(node.tag);
+  const std::size_t firstBind = binds.size();
   for (const auto& entry : node.components) {
     Component* component = nullptr;
     if (entry.type->type == typeid(Transform)) {
       component = &object.GetTransform();
+    } else if (std::shared_ptr<Component> created = entry.type->create();
+               dynamic_cast<Transform*>(created.get())) {
+      component = TransformFor(object, std::move(created), binds, firstBind, templatePath);
+      if (!component) continue;
     } else {
-      std::shared_ptr<Component> created = entry.type->create();
-      component = &object.AddComponent(created);
+      component = &object.AddComponent(std::move(created));
     }
     binds.push_back({component, &entry, scope});
   }
-  for (const auto& child : node.children) Build(scene, child, &object, scope, binds);
+  for (const auto& child : node.children) Build(scene, child, &object, scope, binds, templatePath);
   return object;
 }
 
@@ -170,11 +210,15 @@ std::shared_ptr<Template> Template::LoadFile(const std::filesystem::path& file,
   std::string text = buffer.str();
   json parsed;
   try {
-    parsed = json::parse(text);
+    parsed = ParseJson<json>(text);
   } catch (const json::parse_error& error) {
     auto [line, column] = LineAndColumn(text, error.byte == 0 ? 0 : error.byte - 1);
     Log::Error("template " + file.string() + ": invalid JSON at line " + std::to_string(line) +
                ", column " + std::to_string(column));
+    return nullptr;
+  } catch (const std::exception& error) {
+    // A number beyond the range of a double (1e309), or nesting deeper than any real template.
+    Log::Error("template " + file.string() + ": invalid JSON (" + error.what() + ")");
     return nullptr;
   }
   return FromJson(parsed, resourcePath, &resources);
@@ -197,7 +241,7 @@ std::shared_ptr<Template> Template::FromJson(const nlohmann::json& json,
 
 GameObject& Template::Instantiate(Scene& scene, GameObject* parent) const {
   std::vector<PendingBind> binds;
-  GameObject& copy = Build(scene, root_, parent, nullptr, binds);
+  GameObject& copy = Build(scene, root_, parent, nullptr, binds, resourcePath_);
   for (const PendingBind& bind : binds) {
     BindContext context(*bind.scope, resources_, resourcePath_);
     for (const auto& [fieldName, value] : bind.entry->fields.items()) {
