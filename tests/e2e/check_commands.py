@@ -11,6 +11,12 @@ cases = [
     ("joystick release", "script:1: joystick: the knob is not held"),
     ("key left sideways", "script:1: usage: key NAME down|up"),
     ("accel 0 0", "script:1: usage: accel X Y Z"),
+    # Hostile words end in the usage line too, not in an abort or a stack overflow.
+    ("press X[99999999999].y", "script:1: usage: press Entity[k].field[i]"),
+    ("press X[-1].y", "script:1: usage: press Entity[k].field[i]"),
+    ("press " + "a" * 50000, "script:1: usage: press Entity[k].field[i]"),
+    ("drag 0 0 1 1 1e30", "script:1: usage: drag X1 Y1 X2 Y2 FRAMES"),
+    ("drag 0 0 1 1 0", "script:1: usage: drag X1 Y1 X2 Y2 FRAMES"),
 ]
 for script, reason in cases:
     with tempfile.TemporaryDirectory() as work:

@@ -1,7 +1,8 @@
 #include "app/automation/PointerCommands.h"
 
+#include <cctype>
 #include <glm/vec2.hpp>
-#include <regex>
+#include <string_view>
 
 #include "app/automation/AutomationContext.h"
 #include "app/automation/AutomationDriver.h"
@@ -30,12 +31,12 @@ CommandOutcome Tap(ScriptPointer pointer, const ScriptCommand& command) {
 
 CommandOutcome Drag(ScriptPointer pointer, const ScriptCommand& command) {
   auto args = CommandArgs::Floats(command, 5);
-  if (!args || (*args)[4] < 1.0f || (*args)[4] != float(int((*args)[4])))
+  std::optional<int> frames = args ? CommandArgs::Int(command.args[4]) : std::nullopt;
+  if (!args || !frames || *frames < 1)
     return CommandOutcome::Fail(CommandArgs::Usage(command, "X1 Y1 X2 Y2 FRAMES"));
   glm::vec2 from((*args)[0], (*args)[1]);
   glm::vec2 to((*args)[2], (*args)[3]);
-  int frames = int((*args)[4]);
-  return {.frames = frames, .perFrame = [pointer, from, to, frames](int frame) {
+  return {.frames = *frames, .perFrame = [pointer, from, to, frames = *frames](int frame) {
             if (frame == 0) pointer.Send(PointerAction::Down, from);
             pointer.Send(PointerAction::Move, from + (to - from) * (float(frame + 1) / frames));
             if (frame == frames - 1) pointer.Send(PointerAction::Up, to);
@@ -68,17 +69,50 @@ const char* PressRefusal(engine::EventSystem::PressCheck check) {
   return nullptr;
 }
 
+// What `press` names: Entity[k].field[i], the indices optional.
+struct PressTarget {
+  std::string entity;
+  int k = 0;
+  std::string field;
+  int i = 0;
+};
+
+// A name of letters, digits and '_' and an optional "[index]" at the front of `rest`, which loses
+// what was read; nothing when it is not there or the index is not a number in range.
+bool ReadNameAndIndex(std::string_view& rest, std::string& name, int& index) {
+  std::size_t length = 0;
+  while (length < rest.size() &&
+         (std::isalnum(static_cast<unsigned char>(rest[length])) || rest[length] == '_'))
+    ++length;
+  if (length == 0) return false;
+  name = std::string(rest.substr(0, length));
+  rest.remove_prefix(length);
+  if (!rest.starts_with('[')) return true;
+  const std::size_t close = rest.find(']');
+  if (close == std::string_view::npos) return false;
+  const std::string digits(rest.substr(1, close - 1));
+  std::optional<int> parsed = CommandArgs::Int(digits);
+  if (digits.empty() || !std::isdigit(static_cast<unsigned char>(digits[0])) || !parsed)
+    return false;
+  index = *parsed;
+  rest.remove_prefix(close + 1);
+  return true;
+}
+
+std::optional<PressTarget> ParsePressTarget(std::string_view word) {
+  PressTarget target;
+  if (!ReadNameAndIndex(word, target.entity, target.k) || !word.starts_with('.')) return {};
+  word.remove_prefix(1);
+  if (!ReadNameAndIndex(word, target.field, target.i) || !word.empty()) return {};
+  return target;
+}
+
 CommandOutcome Press(AutomationContext& context, ScriptPointer pointer,
                      const ScriptCommand& command) {
-  // Entity[k].field[i], the indices optional.
-  static const std::regex kTarget(R"(^(\w+)(?:\[(\d+)\])?\.(\w+)(?:\[(\d+)\])?$)");
-  std::smatch match;
-  if (command.args.size() != 1 || !std::regex_match(command.args[0], match, kTarget))
-    return CommandOutcome::Fail(CommandArgs::Usage(command, "Entity[k].field[i]"));
-  const std::string entity = match[1];
-  const int k = match[2].matched ? std::stoi(match[2]) : 0;
-  const std::string field = match[3];
-  const int i = match[4].matched ? std::stoi(match[4]) : 0;
+  std::optional<PressTarget> parsed =
+      command.args.size() == 1 ? ParsePressTarget(command.args[0]) : std::nullopt;
+  if (!parsed) return CommandOutcome::Fail(CommandArgs::Usage(command, "Entity[k].field[i]"));
+  const auto& [entity, k, field, i] = *parsed;
   engine::Scene& scene = context.runtime.GetScene();
   engine::Component* component = SceneQuery::FindActiveComponent(scene, entity, k);
   if (!component)
