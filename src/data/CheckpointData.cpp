@@ -1,6 +1,7 @@
 #include "data/CheckpointData.h"
 
 #include <algorithm>
+#include <set>
 
 #include "framework/startup/GameController.h"
 
@@ -20,4 +21,26 @@ void CheckpointData::Initial() {
     Checkpoint& checkpoint = checkpoints->emplace_back(i);
     if (i == lastCompleted + 1) checkpoint.State = 1;
   }
+}
+
+bool CheckpointData::KeepInRange() {
+  bool changed = false;
+  auto clamp = [&changed](std::int32_t& value, std::int32_t low, std::int32_t high) {
+    const std::int32_t kept = std::clamp(value, low, high);
+    changed |= kept != value;
+    value = kept;
+  };
+  clamp(checkpoint_int, 1, kMaxLevels);
+  if (!checkpoints) return changed;
+  std::set<std::int32_t> seen;
+  const std::size_t before = checkpoints->size();
+  std::erase_if(*checkpoints, [&seen](const Checkpoint& checkpoint) {
+    return checkpoint.id < 0 || checkpoint.id >= kMaxLevels || !seen.insert(checkpoint.id).second;
+  });
+  changed |= checkpoints->size() != before;
+  for (Checkpoint& checkpoint : *checkpoints) {
+    clamp(checkpoint.Grade, 0, 3);
+    clamp(checkpoint.State, 0, 2);
+  }
+  return changed;
 }

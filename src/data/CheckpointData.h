@@ -40,6 +40,11 @@ class CheckpointData : public Data<CheckpointData> {
   /// unlocked; a stored list keeps its entries and gains locked ones for the levels it lacks, the
   /// one after the last completed level unlocked.
   void Initial();
+  /// Grades into 0..3 and states into 0..2; entries of no level (an id below 0 or beyond
+  /// kMaxLevels) and later entries of an id listed before are dropped. True when it changed any.
+  bool KeepInRange();
+  /// No version of the game has more levels; an id beyond it is not progress but damage.
+  static constexpr std::int32_t kMaxLevels = 10000;
 
   template <class Self, class Visit>
   static bool Fields(Self& self, Visit&& visit) {

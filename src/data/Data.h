@@ -10,7 +10,9 @@
 #include "data/RecordJson.h"
 
 /// Base of the save-data records; T is the record class itself, a RecordJson::Record with a
-/// parameterless constructor giving its defaults. One live record per class, loaded from the
+/// parameterless constructor giving its defaults. A record whose fields have ranges narrower
+/// than their types has `bool KeepInRange()`, which brings a loaded record into them and says
+/// whether it changed anything. One live record per class, loaded from the
 /// preference store on first use and written back by Save.
 template <class T>
 class Data : public IData {
@@ -44,10 +46,13 @@ T& Data<T>::Instance() {
   const std::string key = m_Instance->name();
   if (auto json = DataStorage::Read(key)) {
     auto loaded = std::make_shared<T>();
-    if (RecordJson::Decode(*json, *loaded))
-      m_Instance = loaded;
-    else
+    if (!RecordJson::Decode(*json, *loaded)) {
       DataStorage::Reject(key, "its fields do not match the record");
+    } else {
+      m_Instance = loaded;
+      if constexpr (requires { loaded->KeepInRange(); })
+        if (loaded->KeepInRange()) DataStorage::Clamped(key);
+    }
   }
   DataManager::Instance().datas().push_back(m_Instance);
   return *m_Instance;

@@ -1,6 +1,7 @@
 #include "data/DataStorage.h"
 
 #include "data/Cipher.h"
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -22,7 +23,7 @@ std::optional<RecordJson::Json> DataStorage::Read(std::string_view key) {
     return std::nullopt;
   }
   if (plain->empty()) return std::nullopt;
-  auto json = RecordJson::Json::parse(*plain, nullptr, false);
+  auto json = engine::ParseJson<RecordJson::Json>(*plain, false);
   if (!json.is_object()) {
     Reject(key, "it is not a JSON object");
     return std::nullopt;
@@ -32,16 +33,36 @@ std::optional<RecordJson::Json> DataStorage::Read(std::string_view key) {
 
 void DataStorage::Write(std::string_view key, const std::string& json) {
   engine::Log::Info(json);
+  std::optional<std::string> dense = Tool::Dense(json);
+  if (!dense) {
+    engine::Log::Error("saved record \"" + std::string(key) +
+                       "\" could not be encrypted; the stored value is kept");
+    return;
+  }
   engine::PlayerPrefs& prefs = Prefs();
-  prefs.SetString(key, Tool::Dense(json).value_or(""));
-  prefs.Save();
+  std::optional<std::string> previous;
+  if (prefs.HasKey(key)) previous = prefs.GetString(key);
+  prefs.SetString(key, std::move(*dense));
+  if (prefs.Save()) return;
+  // Save logged why; the store in memory goes back to what the disk holds.
+  if (previous)
+    prefs.SetString(key, std::move(*previous));
+  else
+    prefs.DeleteKey(key);
 }
 
 void DataStorage::Reject(std::string_view key, std::string_view reason) {
   engine::PlayerPrefs& prefs = Prefs();
-  const std::string badKey = std::string(key) + ".bad";
-  prefs.SetString(badKey, prefs.GetString(key));
+  const std::string aside = prefs.SetAside(key, prefs.GetString(key));
   engine::Log::Error("saved record \"" + std::string(key) + "\" cannot be read (" +
                      std::string(reason) + "); it starts from its defaults and the stored value " +
-                     "is kept under \"" + badKey + "\"");
+                     "is kept under \"" + aside + "\"");
+}
+
+void DataStorage::Clamped(std::string_view key) {
+  engine::PlayerPrefs& prefs = Prefs();
+  const std::string aside = prefs.SetAside(key, prefs.GetString(key));
+  engine::Log::Error("saved record \"" + std::string(key) +
+                     "\" held values out of range; they are brought into range and the stored " +
+                     "value is kept under \"" + aside + "\"");
 }

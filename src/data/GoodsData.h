@@ -51,6 +51,9 @@ class GoodsData : public Data<GoodsData> {
   /// On a first run: the first style (white, a little gloss, picture 1), applied to the ball's
   /// material "Materials/dfff".
   void Initial();
+  /// Material values and colour channels of every style into 0..1, the coins into 0 and more.
+  /// True when it changed any.
+  bool KeepInRange();
 
   template <class Self, class Visit>
   static bool Fields(Self& self, Visit&& visit) {

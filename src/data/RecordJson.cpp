@@ -1,5 +1,6 @@
 #include "data/RecordJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -41,7 +42,10 @@ bool Decode(const Json& json, std::int32_t& out) {
 
 bool Decode(const Json& json, float& out) {
   if (!json.is_number()) return false;
-  out = json.get<float>();
+  // Beyond the float range the conversion is undefined: such a value reads as the largest float
+  // of its sign, and a record with a narrower range brings it into that (KeepInRange).
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  out = float(std::clamp(json.get<double>(), -kLargest, kLargest));
   return true;
 }
 

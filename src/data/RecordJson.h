@@ -29,6 +29,7 @@ Json Float(float value);
 
 /// Reads a 32-bit integer, from any JSON number with a whole value in range.
 bool Decode(const Json& json, std::int32_t& out);
+/// A float; a number beyond the float range reads as the largest float of its sign.
 bool Decode(const Json& json, float& out);
 bool Decode(const Json& json, double& out);
 bool Decode(const Json& json, bool& out);

@@ -221,6 +221,89 @@ TEST_F(RecordTest, GarbageStoredValueStartsFromDefaultsAndIsKept) {
   }
 }
 
+TEST_F(RecordTest, OutOfRangeValuesAreBroughtIntoRangeAndTheRawValueKept) {
+  struct Case {
+    const char* name;
+    const char* key;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {"a level id beyond any level", "Checkpoint",
+       R"({"checkpoint_int":1,"checkpoints":[{"id":0,"Grade":1,"State":2},)"
+       R"({"id":2147483647,"Grade":3,"State":2}]})"},
+      {"grades that overflow the star sum", "Checkpoint",
+       R"({"checkpoint_int":1,"checkpoints":[{"id":0,"Grade":2147483647,"State":2},)"
+       R"({"id":1,"Grade":2147483647,"State":7},{"id":1,"Grade":1,"State":2}]})"},
+      {"a material value beyond the float range", "Goods",
+       R"({"Money":250,"colorSettings":[{"id":0,"_Glossiness":1e39,"_Metallic":-3,)"
+       R"("color":{"r":1e300,"g":0.5,"b":1,"a":1},"picture":1}],"colorSettingCount":0})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Data<CheckpointData>::Reset();
+    Data<GoodsData>::Reset();
+    GameController::CheckpointZong = 3;
+    log_.Clear();
+    Prefs().DeleteKey(std::string(c.key) + ".bad");
+    Store(c.key, c.stored);
+    const std::string raw = Prefs().GetString(c.key);
+
+    CheckpointData& progress = Data<CheckpointData>::Instance();
+    progress.Initial();
+    const GoodsData& goods = Data<GoodsData>::Instance();
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "\"" + std::string(c.key) + "\""));
+    EXPECT_EQ(Prefs().GetString(std::string(c.key) + ".bad"), raw);
+    // Every level stays reachable and the star sum stays within three stars a level.
+    ASSERT_EQ(progress.checkpoints->size(), 3u);
+    int stars = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const CheckpointData::Checkpoint& level = (*progress.checkpoints)[i];
+      EXPECT_GE(level.Grade, 0);
+      EXPECT_LE(level.Grade, 3);
+      EXPECT_GE(level.State, 0);
+      EXPECT_LE(level.State, 2);
+      stars += level.Grade;
+    }
+    EXPECT_GE((*progress.checkpoints)[0].State, 1) << "level 1 is never locked";
+    EXPECT_LE(stars, 9);
+    if (std::string(c.key) == "Goods") {
+      EXPECT_EQ(goods.Money, 250) << "the coins survive";
+      const auto& style = goods.colorSettings->front();
+      EXPECT_EQ(style._Glossiness, 1.0f);
+      EXPECT_EQ(style._Metallic, 0.0f);
+      EXPECT_EQ(style.color, glm::vec4(1.0f, 0.5f, 1.0f, 1.0f));
+    }
+    // What is saved now reads back without complaint.
+    SaveAndReload<GoodsData>();
+    SaveAndReload<CheckpointData>();
+    log_.Clear();
+    Data<GoodsData>::Reset();
+    Data<CheckpointData>::Reset();
+    EXPECT_EQ(Data<GoodsData>::Instance().Money, std::string(c.key) == "Goods" ? 250 : 0);
+    Data<CheckpointData>::Instance();
+    EXPECT_TRUE(log_.Texts(engine::LogLevel::Error).empty());
+  }
+}
+
+TEST_F(RecordTest, FailedStoreWriteKeepsThePreviousStoredValue) {
+  GoodsData& goods = Data<GoodsData>::Instance();
+  goods.Money = 5;
+  goods.Save();
+  // A folder where the store file belongs: the write's final rename fails.
+  const std::filesystem::path store = Prefs().FilePath();
+  std::filesystem::remove(store);
+  userData_.Write("prefs.json/blocker", "");
+  log_.Clear();
+  goods.Money = 9;
+  goods.Save();
+  EXPECT_EQ(log_.Texts(engine::LogLevel::Error).size(), 1u);
+  EXPECT_EQ(Tool::Decrypt(Prefs().GetString("Goods")).value_or("").find("\"Money\":5"), 1u);
+
+  std::filesystem::remove_all(store);
+  Data<CheckpointData>::Instance().Save();
+  EXPECT_EQ(StoredOnDisk("Goods").value_or("").find("\"Money\":5"), 1u);
+}
+
 TEST_F(RecordTest, GarbageStoreFileStartsEveryRecordFromDefaults) {
   userData_.Write("prefs.json", "{\"Goods\": \"unterminated");
   const GoodsData& goods = Data<GoodsData>::Instance();

@@ -8,10 +8,14 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iomanip>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
+#include <vector>
 
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
 
@@ -43,6 +47,20 @@ bool WriteSynced(const std::filesystem::path& file, const std::string& text) {
   return ok;
 }
 
+/// `base`, or `base-2`, `base-3`, ... : the first that `taken` says is free.
+std::string FirstFreeName(const std::string& base,
+                          const std::function<bool(const std::string&)>& taken) {
+  std::string name = base;
+  for (int n = 2; taken(name); ++n) name = base + "-" + std::to_string(n);
+  return name;
+}
+
+std::filesystem::path TemporaryOf(const std::filesystem::path& store) {
+  std::filesystem::path temporary = store;
+  temporary += ".tmp";
+  return temporary;
+}
+
 }  // namespace
 
 PlayerPrefs::PlayerPrefs(Runtime& runtime) : path_(runtime.Options().userDataDir / kFileName) {
@@ -66,32 +84,51 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
   if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
 }
 
+std::string PlayerPrefs::SetAside(std::string_view key, std::string value) {
+  std::string name = FirstFreeName(std::string(key) + ".bad", [this](const std::string& candidate) {
+    return HasKey(candidate);
+  });
+  values_.emplace(name, std::move(value));
+  return name;
+}
+
 void PlayerPrefs::Load() {
+  // A write cut short (a kill, a power loss) leaves its temporary file; the store itself is whole.
+  std::error_code ignored;
+  if (std::filesystem::remove(TemporaryOf(path_), ignored))
+    Log::Info("removed " + TemporaryOf(path_).filename().string() + " left by a write cut short");
   std::ifstream in(path_, std::ios::binary);
   if (!in) return;  // First run: nothing stored yet.
   std::ostringstream text;
   text << in.rdbuf();
   in.close();
-  nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
-  if (!json.is_object()) return KeepAside("it is not a JSON object");
+  nlohmann::json json = ParseJson<nlohmann::json>(text.str(), false);
+  if (!json.is_object()) return KeepFileAside("it is not a JSON object");
+  std::vector<std::pair<std::string, std::string>> bad;
   for (const auto& [key, value] : json.items()) {
-    if (!value.is_string()) {
-      values_.clear();
-      return KeepAside("the value of \"" + key + "\" is not a string");
-    }
-    values_.emplace(key, value.get<std::string>());
+    if (value.is_string())
+      values_.emplace(key, value.get<std::string>());
+    else
+      bad.emplace_back(key, value.dump());
+  }
+  // Set aside after every good entry is in, so a name is never taken from one.
+  for (auto& [key, text] : bad) {
+    const std::string aside = SetAside(key, std::move(text));
+    Log::Error("preference store entry \"" + key + "\" is not a string; its value is kept as \"" +
+               aside + "\"");
   }
 }
 
-void PlayerPrefs::KeepAside(std::string_view reason) const {
+void PlayerPrefs::KeepFileAside(std::string_view reason) const {
   // The player's data may still be recoverable by hand, so the file is moved, never deleted.
   std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
   localtime_r(&now, &local);
   std::ostringstream suffix;
   suffix << ".bad-" << std::put_time(&local, "%Y%m%d-%H%M%S");
-  std::filesystem::path aside = path_;
-  aside += suffix.str();
+  std::filesystem::path aside =
+      FirstFreeName(path_.string() + suffix.str(),
+                    [](const std::string& name) { return std::filesystem::exists(name); });
   std::error_code error;
   std::filesystem::rename(path_, aside, error);
   const std::string what =
@@ -108,8 +145,7 @@ bool PlayerPrefs::Save() const {
 
   std::error_code ignored;
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ignored);
-  std::filesystem::path temporary = path_;
-  temporary += ".tmp";
+  const std::filesystem::path temporary = TemporaryOf(path_);
   if (WriteSynced(temporary, json.dump()) && std::rename(temporary.c_str(), path_.c_str()) == 0)
     return true;
   Log::Error("could not write the preference store " + path_.string() + ": " +

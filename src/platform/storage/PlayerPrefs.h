@@ -14,8 +14,10 @@ class Runtime;
 /// `Runtime::Get().Service<PlayerPrefs>()`.
 class PlayerPrefs {
  public:
-  /// Reads the store file of the run's user data folder. A file that cannot be read as a JSON
-  /// object of strings is renamed aside (`.bad` and a timestamp) and the store starts empty.
+  /// Reads the store file of the run's user data folder, after removing the temporary file a
+  /// write cut short may have left. A file that is not a JSON object is renamed aside (`.bad`
+  /// and a timestamp) and the store starts empty; an entry that is not a string is kept aside
+  /// (see SetAside) and the others load.
   explicit PlayerPrefs(Runtime& runtime);
 
   bool HasKey(std::string_view key) const;
@@ -23,6 +25,9 @@ class PlayerPrefs {
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
   void SetString(std::string_view key, std::string value);
   void DeleteKey(std::string_view key);
+  /// Stores `value` under a name no entry has yet, `<key>.bad` or `<key>.bad-2`, ..., so that
+  /// nothing set aside earlier is overwritten; returns that name.
+  std::string SetAside(std::string_view key, std::string value);
 
   /// Writes the store to disk: a temporary file, synced, then renamed over the old one, so a crash
   /// leaves either the old or the new store, never half of one. False (with an error line) when
@@ -33,7 +38,7 @@ class PlayerPrefs {
 
  private:
   void Load();
-  void KeepAside(std::string_view reason) const;
+  void KeepFileAside(std::string_view reason) const;
 
   std::filesystem::path path_;
   std::map<std::string, std::string, std::less<>> values_;

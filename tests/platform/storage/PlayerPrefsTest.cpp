@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -51,11 +52,12 @@ TEST_F(PlayerPrefsTest, UnreadableStoreIsKeptAsideAndTheGameStartsEmpty) {
     const char* name;
     const char* text;
   };
+  const std::string deep = std::string(300, '[') + std::string(300, ']');
   const Case cases[] = {
       {"not JSON", "\x01garbage{{"},
       {"cut short", "{\"Goods\":\"abc"},
       {"not an object", "[\"Goods\"]"},
-      {"a value that is not a string", "{\"Goods\":\"a\",\"SetUp\":5}"},
+      {"nested too deep", deep.c_str()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,6 +78,48 @@ TEST_F(PlayerPrefsTest, UnreadableStoreIsKeptAsideAndTheGameStartsEmpty) {
     ASSERT_TRUE(prefs.Save());
     EXPECT_EQ(Read(aside[0]), c.text);
   }
+}
+
+TEST_F(PlayerPrefsTest, EntryThatIsNotAStringIsKeptAsideUnderItsOwnKeyAndTheRestLoads) {
+  userData_.Write("prefs.json",
+                  R"({"Goods":"a","SetUp":5,"SetUp.bad":"earlier","Level":{"x":[1]}})");
+  engine::PlayerPrefs prefs(Runtime());
+  EXPECT_EQ(prefs.GetString("Goods"), "a");
+  EXPECT_FALSE(prefs.HasKey("SetUp"));
+  EXPECT_FALSE(prefs.HasKey("Level"));
+  // An earlier set-aside value keeps its name; the new one takes the next free one.
+  EXPECT_EQ(prefs.GetString("SetUp.bad"), "earlier");
+  EXPECT_EQ(prefs.GetString("SetUp.bad-2"), "5");
+  EXPECT_EQ(prefs.GetString("Level.bad"), R"({"x":[1]})");
+  EXPECT_EQ(log_.Texts(engine::LogLevel::Error).size(), 2u);
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "\"SetUp.bad-2\""));
+  EXPECT_TRUE(FilesStartingWith("prefs.json.bad").empty()) << "the file itself stays";
+
+  ASSERT_TRUE(prefs.Save());
+  engine::PlayerPrefs nextRun(Runtime());
+  EXPECT_EQ(nextRun.GetString("SetUp.bad-2"), "5");
+  EXPECT_EQ(nextRun.GetString("Goods"), "a");
+}
+
+TEST_F(PlayerPrefsTest, StoresKeptAsideWithinOneSecondEachKeepTheirOwnFile) {
+  const std::string texts[] = {"first {{", "second {{", "third {{"};
+  for (const std::string& text : texts) {
+    userData_.Write("prefs.json", text);
+    engine::PlayerPrefs prefs(Runtime());
+  }
+  std::vector<std::string> kept;
+  for (const auto& file : FilesStartingWith("prefs.json.bad")) kept.push_back(Read(file));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"first {{", "second {{", "third {{"}));
+}
+
+TEST_F(PlayerPrefsTest, TemporaryStoreLeftByAKillIsRemovedAtStart) {
+  userData_.Write("prefs.json", R"({"Goods":"whole"})");
+  userData_.Write("prefs.json.tmp", R"({"Goods":"ha)");
+  engine::PlayerPrefs prefs(Runtime());
+  EXPECT_EQ(prefs.GetString("Goods"), "whole");
+  EXPECT_EQ(FilesStartingWith("prefs.json").size(), 1u);
+  EXPECT_TRUE(log_.Texts(engine::LogLevel::Error).empty());
 }
 
 }  // namespace
