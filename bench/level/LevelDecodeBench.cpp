@@ -1,5 +1,6 @@
-// Decoding a level file: decrypt, then parse the JSON text into records. A large level has a few
-// thousand records; 10,000 keeps the load of the biggest one well inside a frame budget's reach.
+// Decoding a level file: decrypt, then parse the JSON text into records. A level file holds a few
+// records (most of a level is its template); 10,000 is far beyond any, so this bounds the cost
+// from above.
 #include <benchmark/benchmark.h>
 
 #include "level/LevelFile.h"

@@ -91,6 +91,10 @@ engine::Routine CheckpointView::Load(int level) {
     Fail(path, decoded.error);
     co_return;
   }
+  if (std::string refusal = LevelBuilder::Refusal(*decoded.level, YuZhiTi); !refusal.empty()) {
+    Fail(path, refusal);
+    co_return;
+  }
   builder_.emplace(
       std::move(*decoded.level), YuZhiTi, *G, "V" + std::to_string(level),
       [this](const auto& source, engine::GameObject& parent) { return Copy(source, parent); });

@@ -1,5 +1,7 @@
 #include "level/LevelBuilder.h"
 
+#include <cmath>
+
 #include "level/JingTaiLei.h"
 #include "level/KaiGuanKongZhiID.h"
 #include "level/TemplateMatch.h"
@@ -17,6 +19,21 @@ LevelBuilder::LevelBuilder(WuTi level, Templates templates, engine::GameObject& 
       parent_(engine::HandleOf(parent)),
       levelName_(std::move(levelName)),
       copier_(std::move(copier)) {}
+
+std::string LevelBuilder::Refusal(const WuTi& level, const Templates& templates) {
+  const std::vector<WuTiZu>& records = level.wuTiZus;
+  if (!records.empty() && TemplateMatch::Choose(records[0].fangKuais.name, templates).kind !=
+                              TemplateMatch::Choice::Kind::Copy)
+    return "its first record names no template";
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const glm::vec3& position = records[i].fangKuais.position;
+    for (int axis = 0; axis < 3; ++axis)
+      if (!(std::abs(position[axis]) <= kMaxCoordinate))
+        return "record " + std::to_string(i) + " lies beyond " +
+               std::to_string(int(kMaxCoordinate)) + " on an axis";
+  }
+  return {};
+}
 
 void LevelBuilder::BeginGroup() {
   headIndex_ = index_;

@@ -25,6 +25,13 @@ class LevelBuilder {
 
   /// The wait after each group head; in practice one frame, so no frame copies the whole level.
   static constexpr float kGroupWait = 0.0005f;
+  /// No level reaches further from the origin on any axis; beyond it the physics and the win
+  /// checks lose all precision.
+  static constexpr float kMaxCoordinate = 100000.0f;
+
+  /// Why the level cannot be played, or empty when it can: its first record (the head the pages
+  /// build on) matches no template, or a record lies beyond kMaxCoordinate on some axis.
+  static std::string Refusal(const WuTi& level, const Templates& templates);
 
   /// `levelName` names the level in error lines ("V3").
   LevelBuilder(WuTi level, Templates templates, engine::GameObject& parent, std::string levelName,

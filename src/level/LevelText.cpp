@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "data/RecordJson.h"
-#include "level/LevelFastReader.h"
 
 namespace {
 
@@ -186,6 +185,37 @@ class Reader {
   std::string where_ = "level";
 };
 
+// The JSON reader takes "-0" for the integer 0 and loses its sign; a float field must keep it.
+// The text with every integer −0 outside strings written "-0.0", or nothing when it has none
+// (outside strings a '-' only starts a number).
+std::optional<std::string> WithSignedZeros(std::string_view text) {
+  std::optional<std::string> fixed;
+  std::size_t copied = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+      continue;
+    }
+    if (c != '-' || i + 1 >= text.size() || text[i + 1] != '0') continue;
+    const char after = i + 2 < text.size() ? text[i + 2] : ' ';
+    if ((after >= '0' && after <= '9') || after == '.' || after == 'e' || after == 'E') continue;
+    if (!fixed) fixed.emplace().reserve(text.size() + 16);
+    fixed->append(text.substr(copied, i + 2 - copied)).append(".0");
+    copied = i + 2;
+  }
+  if (fixed) fixed->append(text.substr(copied));
+  return fixed;
+}
+
 }  // namespace
 
 std::string LevelText::Write(const WuTi& level) {
@@ -201,12 +231,8 @@ std::string LevelText::Write(const WuTi& level) {
 }
 
 LevelText::Parsed LevelText::Parse(std::string_view text) {
-  if (std::optional<WuTi> level = LevelFastReader::Read(text)) return {std::move(level), {}};
-  return ParseGeneral(text);
-}
-
-LevelText::Parsed LevelText::ParseGeneral(std::string_view text) {
-  Json json = Json::parse(text, nullptr, false);
+  const std::optional<std::string> signedZeros = WithSignedZeros(text);
+  Json json = Json::parse(signedZeros ? *signedZeros : text, nullptr, false);
   if (json.is_discarded()) return {std::nullopt, "not JSON text"};
   WuTi level;
   Reader reader;

@@ -21,8 +21,7 @@ class LevelText {
 
   /// Compact text with every key written; floats read back to the same 32-bit value.
   static std::string Write(const WuTi& level);
-  /// Accepts any JSON number form; every key of the layout must be present with its JSON type.
+  /// Accepts any JSON number form ("-0" is −0); every key of the layout must be present with its
+  /// JSON type.
   static Parsed Parse(std::string_view text);
-  /// The same through the general JSON reader alone (Parse takes a quicker way where it can).
-  static Parsed ParseGeneral(std::string_view text);
 };

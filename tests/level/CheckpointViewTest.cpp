@@ -166,6 +166,14 @@ TEST_F(CheckpointViewTest, ABadFileBringsThePlayerBackToTheMenu) {
   badSwitch.wuTiZus = {Record("Road", 0), Record("Coin", 0),
                        Record("Coin", 1, {WuTiLei("KaiGuanKongZhiID", {"0", "on", "1"})})};
   auto text = [](const std::string& json) { return LevelFile::EncodeText(json); };
+  WuTi noHead;
+  noHead.wuTiZus = {Record("Nothing like it", 0), Record("Coin", 1)};
+  WuTi longName;
+  longName.wuTiZus = {Record(std::string(1 << 20, 'R'), 0), Record("Coin", 1)};
+  WuTi farAway = good;
+  farAway.wuTiZus[1].fangKuais.position = {3e38f, 3e38f, -3e38f};
+  WuTi justBeyond = good;
+  justBeyond.wuTiZus[0].fangKuais.position = {0.0f, -100001.0f, 0.0f};
   const std::pair<const char*, std::vector<std::uint8_t>> cases[] = {
       {"empty", {}},
       {"15 bytes", std::vector<std::uint8_t>(15, 7)},
@@ -174,6 +182,10 @@ TEST_F(CheckpointViewTest, ABadFileBringsThePlayerBackToTheMenu) {
       {"not JSON", text("this is not a level")},
       {"wrong types", text(R"({"wuTiZus":[{"fangKuais":7,"guangXi":0,"wuTiLei":[]}]})")},
       {"switch string not a number", LevelFile::Encode(badSwitch)},
+      {"first record names no template", LevelFile::Encode(noHead)},
+      {"a name of a megabyte", LevelFile::Encode(longName)},
+      {"placed at the float limit", LevelFile::Encode(farAway)},
+      {"just beyond the reach of levels", LevelFile::Encode(justBeyond)},
   };
   for (const auto& [name, bytes] : cases) {
     SCOPED_TRACE(name);

@@ -74,13 +74,20 @@ std::string OneRecord(const std::string& x, const std::string& guangXi) {
 }
 
 TEST(LevelTextTest, AcceptsAnyNumberForm) {
-  const std::pair<const char*, float> xs[] = {{"2", 2.0f},      {"2.0", 2.0f}, {"2e0", 2.0f},
-                                              {"0.2E+1", 2.0f}, {"-0", -0.0f}, {"1e-3", 1e-3f}};
+  const std::pair<const char*, float> xs[] = {
+      {"2", 2.0f},     {"2.0", 2.0f},   {"2e0", 2.0f}, {"0.2E+1", 2.0f}, {"-0", -0.0f},
+      {"-0.0", -0.0f}, {"-0e0", -0.0f}, {"0", 0.0f},   {"-05", 0.0f},    {"1e-3", 1e-3f}};
   for (const auto& [text, value] : xs) {
     SCOPED_TRACE(text);
     LevelText::Parsed parsed = LevelText::Parse(OneRecord(text, "3"));
+    if (std::string_view(text) == "-05") {
+      EXPECT_FALSE(parsed.level) << "a leading zero is not JSON";
+      continue;
+    }
     ASSERT_TRUE(parsed.level) << parsed.error;
-    EXPECT_EQ(parsed.level->wuTiZus[0].fangKuais.position.x, value);
+    // Bit for bit: −0 and +0 compare equal as floats.
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(parsed.level->wuTiZus[0].fangKuais.position.x),
+              std::bit_cast<std::uint32_t>(value));
   }
   for (const char* group : {"3", "3.0", "3e0", "30E-1"}) {
     SCOPED_TRACE(group);
@@ -90,25 +97,24 @@ TEST(LevelTextTest, AcceptsAnyNumberForm) {
   }
 }
 
-TEST(LevelTextTest, TheQuickAndTheGeneralReaderAgree) {
+TEST(LevelTextTest, WhiteSpaceAndEscapesReadAsTheCompactText) {
   WuTi level;
-  level.wuTiZus = {Record("Coin", 0, {WuTiLei("KaiGuanKongZhiID", {"0", "1", "5"})}),
-                   Record("Road", 1)};
+  // A "-0" inside a text is text, never a number.
+  level.wuTiZus = {Record("Coin", 0, {WuTiLei("KaiGuanKongZhiID", {"0", "1", "-0"})}),
+                   Record("Road \"-0\" -0", 1)};
   const std::string compact = LevelText::Write(level);
   std::string spaced;
   for (char c : compact)
     spaced += (c == ',' || c == ':' || c == '{') ? std::string(1, c) + "\n  " : std::string(1, c);
   std::string escaped = compact;
-  escaped.replace(escaped.find("Road"), 4, "R\u006fad");
+  escaped.replace(escaped.find("Road"), 4, R"(R\u006fad)");
   const std::pair<const char*, std::string> cases[] = {
       {"compact", compact}, {"white space", spaced}, {"escapes", escaped}};
   for (const auto& [name, text] : cases) {
     SCOPED_TRACE(name);
-    LevelText::Parsed quick = LevelText::Parse(text);
-    LevelText::Parsed general = LevelText::ParseGeneral(text);
-    ASSERT_TRUE(quick.level) << quick.error;
-    EXPECT_EQ(quick.level, general.level);
-    EXPECT_EQ(*quick.level, level);
+    LevelText::Parsed parsed = LevelText::Parse(text);
+    ASSERT_TRUE(parsed.level) << parsed.error;
+    EXPECT_EQ(*parsed.level, level);
   }
 }
 

@@ -5,7 +5,6 @@
 #include <span>
 #include <string_view>
 
-#include "level/LevelFastReader.h"
 #include "level/LevelFile.h"
 #include "level/LevelText.h"
 
@@ -16,11 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LevelFile::Decoded raw = LevelFile::Decode(bytes);
   std::string_view text(reinterpret_cast<const char*>(data), size);
   LevelFile::Decoded wrapped = LevelFile::Decode(LevelFile::EncodeText(text));
-  // The quick reader may give up, but what it reads must be what the general reader reads.
-  if (std::optional<WuTi> fast = LevelFastReader::Read(text)) {
-    LevelText::Parsed general = LevelText::ParseGeneral(text);
-    if (!general.level || !(*general.level == *fast)) __builtin_trap();
-  }
   // A text that parses must survive a round through the writer unchanged.
   for (const LevelFile::Decoded* decoded : {&raw, &wrapped}) {
     if (!decoded->level) continue;
