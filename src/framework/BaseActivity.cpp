@@ -13,6 +13,13 @@ namespace {
 
 constexpr std::string_view kEntitySuffix = "Entity";
 
+/// Retires Views after each frame's removals. One per runtime, so each scene gets its listener.
+struct ViewRetirement {
+  explicit ViewRetirement(engine::Runtime& runtime) {
+    runtime.GetScene().AddRemovalListener([] { BaseActivity::RetireGone(); });
+  }
+};
+
 /// Every object of `root`'s tree that is active now, depth first, parent before its children.
 void CollectActive(engine::GameObject& object, std::vector<engine::GameObject*>& found) {
   if (!object.ActiveSelf()) return;
@@ -49,6 +56,7 @@ void BaseActivity::WholeView(engine::GameObject& root) {
 
 void BaseActivity::AddBaseActivities(engine::GameObject& g, engine::GameObject& bg) {
   if (!classNamesBuilt_) BuildClassNames();
+  engine::Runtime::Get().Service<ViewRetirement>();
   if (baseActivities.contains(g.InstanceId())) {
     // Composing an object twice would run its creation hooks twice over the same behaviours.
     engine::Log::Error("AddBaseActivities: " + g.Name() + " is composed already");
@@ -81,7 +89,7 @@ void BaseActivity::AddBaseActivities(engine::GameObject& g, engine::GameObject& 
   }
 
   bool hasViews = !views.empty();
-  baseActivities.emplace(g.InstanceId(), Base{std::move(views), std::nullopt});
+  baseActivities.emplace(g.InstanceId(), Base{std::move(views), std::nullopt, engine::HandleOf(g)});
   if (hasViews && &g != &bg) {
     auto root = baseActivities.find(bg.InstanceId());
     if (root == baseActivities.end()) return;
@@ -175,12 +183,40 @@ void BaseActivity::_Destroy1(engine::GameObject* x) {
     view->OnDisabled();
     view->OnDestroyed();
     if (view->baseListen) view->baseListen->RemoveListen();
+    view->RunReleases();
   }
   baseActivities.erase(x->InstanceId());
   engine::Runtime::Get().GetScene().Destroy(*x);
   // Like their object, the Views stay readable until the end of the frame: the caller may be one
   // of them.
   engine::Runtime::Get().Post([views = std::move(views)] {});
+}
+
+void BaseActivity::RetireGone() {
+  std::vector<std::shared_ptr<BaseActivity>> retiring;
+  std::erase_if(baseActivities, [&](const auto& entry) {
+    const Base& record = entry.second;
+    if (record.object) return false;
+    retiring.insert(retiring.end(), record.baseActivities.begin(), record.baseActivities.end());
+    return true;
+  });
+  for (const auto& view : retiring) view->Retire();
+}
+
+void BaseActivity::Retire() {
+  Administration_StopUpdata();
+  if (baseListen) baseListen->RemoveListen();
+  RunReleases();
+}
+
+void BaseActivity::AtEnd(Action release) {
+  releases_.push_back(std::move(release));
+}
+
+void BaseActivity::RunReleases() {
+  std::vector<Action> releases;
+  releases.swap(releases_);
+  for (auto it = releases.rbegin(); it != releases.rend(); ++it) (*it)();
 }
 
 bool BaseActivity::AnomalyDetection(engine::GameObject* g) {
@@ -245,9 +281,21 @@ void BaseActivity::Stop_Late(std::string_view id) {
   _LateUpdate.reset();
 }
 
+void BaseActivity::Add_Fixed(std::string ID, Action action) {
+  _FixedUpdate = ID;
+  SDK::Administration_Update::Instance().Add_Fixed(
+      SDK::Administration_Update::Loop{std::move(action), std::move(ID)});
+}
+
+void BaseActivity::Stop_Fixed(std::string_view id) {
+  SDK::Administration_Update::Instance().Stop_Fixed(id);
+  _FixedUpdate.reset();
+}
+
 void BaseActivity::Administration_StopUpdata() {
   if (_Update) Stop_Updata(*_Update);
   if (_LateUpdate) Stop_Late(*_LateUpdate);
+  if (_FixedUpdate) Stop_Fixed(*_FixedUpdate);
 }
 
 void BaseActivity::Publish(std::string_view ev_name, const std::vector<std::any>& parameters) {

@@ -38,6 +38,11 @@ class BaseListen;
 /// Only the root of a composition records its descendants; an object copied by a separate
 /// _Instantiate below it is a root of its own and is handled by its owner. Activating or
 /// deactivating an object directly in the engine runs no hook.
+///
+/// A View never outlives its object: when the scene removes objects at the end of a frame, the
+/// Views of those that went without _Destroy (a group member going with its head, a page with its
+/// root) are retired. Retiring runs no hook; it stops the View's keyed loops, takes its Listen off
+/// the bus and runs what it asked for with AtEnd, then drops the View.
 class BaseActivity : public std::enable_shared_from_this<BaseActivity> {
  public:
   using Action = std::function<void()>;
@@ -48,6 +53,8 @@ class BaseActivity : public std::enable_shared_from_this<BaseActivity> {
     std::vector<std::shared_ptr<BaseActivity>> baseActivities;
     /// Only on a composition root: the other objects of the composition that have a View.
     std::optional<std::vector<engine::Handle<engine::GameObject>>> subclass;
+    /// The object itself: once it reads null the record and its Views are retired.
+    engine::Handle<engine::GameObject> object;
   };
 
   BaseActivity() = default;
@@ -71,6 +78,8 @@ class BaseActivity : public std::enable_shared_from_this<BaseActivity> {
   std::optional<std::string> _LateUpdate;
   /// Id of the keyed frame loop registered through Add_Updata(ID, action), stopped on destruction.
   std::optional<std::string> _Update;
+  /// Id of the keyed physics-step loop registered through Add_Fixed(ID, action), stopped likewise.
+  std::optional<std::string> _FixedUpdate;
 
   engine::Transform& transform() const { return G->GetTransform(); }
   engine::GameObject& sceneObject() const { return *G; }
@@ -127,10 +136,20 @@ class BaseActivity : public std::enable_shared_from_this<BaseActivity> {
   /// A one-shot action of the next late pass.
   void Add_Late(Action action);
   void Stop_Late(std::string_view id);
+  /// A keyed physics-step loop, remembered so that destroying the View stops it.
+  void Add_Fixed(std::string ID, Action action);
+  void Stop_Fixed(std::string_view id);
   /// Stops the remembered keyed loops.
   void Administration_StopUpdata();
   /// Publishes `ev_name` on the event bus.
   void Publish(std::string_view ev_name, const std::vector<std::any>& parameters = {});
+
+  /// Retires the Views of every composed object the scene has removed; see the class comment.
+  static void RetireGone();
+  /// Runs `release` once when this View ends, after its hooks when it goes through _Destroy, or
+  /// when it is retired. For what the View registered outside its own object and that calls back
+  /// into it (a timer, a back-key handler, the slots of a contact relay).
+  void AtEnd(Action release);
 
   /// Empties the registry and the class names; for test fixtures only.
   static void ResetForTests();
@@ -147,6 +166,12 @@ class BaseActivity : public std::enable_shared_from_this<BaseActivity> {
   static const std::vector<std::shared_ptr<BaseActivity>>* ViewsOf(engine::GameObject* g);
   /// Runs OnEnabled and AddListen, or OnDisabled and RemoveListen, of each of `views`.
   static void RunActivationHooks(bool b, const std::vector<std::shared_ptr<BaseActivity>>& views);
+  /// Runs the AtEnd releases, newest first.
+  void RunReleases();
+  /// Ends a View whose object is gone: loops, subscriptions, releases, and no hook.
+  void Retire();
+
+  std::vector<Action> releases_;
 
   static inline bool classNamesBuilt_ = false;
 };

@@ -41,10 +41,8 @@ void End(engine::GameObject& object) {
 
 void CheckpointView::OnCreated() {
   Entity = engine::HandleOf(G->GetComponent<CheckpointEntity>());
-}
-
-void CheckpointView::OnDestroyed() {
-  Stop();
+  // The loading routine runs on the routine runner, not on the holder, and calls back into it.
+  AtEnd([this] { Stop(); });
 }
 
 void CheckpointView::Up(int id) {

@@ -41,7 +41,6 @@ class CheckpointView : public BaseActivity {
 
  protected:
   void OnCreated() override;
-  void OnDestroyed() override;
 
  private:
   engine::Routine Load(int level);

@@ -22,7 +22,7 @@ constexpr std::int32_t kNoVideoText = 35;
 }  // namespace
 
 void ChooseLevelView::OnCreated() {
-  Entity = G->GetComponent<ChooseLevelEntity>();
+  Entity = engine::HandleOf(G->GetComponent<ChooseLevelEntity>());
   if (!Entity) return;
   const std::pair<engine::Handle<engine::Button>&, Action> bindings[] = {
       {Entity->guanBi, [this] { GuanBi(); }},

@@ -15,7 +15,7 @@ class ChooseLevelView : public BaseActivityUI {
   /// The template every entry of the list is copied from (the page's `item` is one of them).
   static constexpr const char* kItemTemplate = "Prefabs/UI/ChooseLevelItem";
 
-  ChooseLevelEntity* Entity = nullptr;
+  engine::Handle<ChooseLevelEntity> Entity;
   /// One entry per level, by level index; built once per page object.
   std::vector<std::unique_ptr<ChooseLevelItemView>> items;
 

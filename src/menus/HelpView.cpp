@@ -16,7 +16,7 @@ engine::GameObject* At(const std::vector<engine::Handle<engine::GameObject>>& ob
 }  // namespace
 
 void HelpView::OnCreated() {
-  Entity = G->GetComponent<HelpEntity>();
+  Entity = engine::HandleOf(G->GetComponent<HelpEntity>());
   if (!Entity) return;
   if (Entity->guanBi) Entity->guanBi->onClick.AddListener([this] { GuanBi(); });
   const Action actions[] = {[this] { FangDa(); }, [this] { FangDaOV(); }};

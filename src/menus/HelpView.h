@@ -19,7 +19,7 @@ class HelpView : public BaseActivityUI {
   /// Where the help pictures' templates are.
   static constexpr const char* kPictures = "Prefabs/Help";
 
-  HelpEntity* Entity = nullptr;
+  engine::Handle<HelpEntity> Entity;
   /// The help pictures' templates, in file-name order.
   std::vector<std::shared_ptr<const engine::Template>> templates;
   /// The enlarged copy while the zoom panel is open.

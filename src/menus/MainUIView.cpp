@@ -18,7 +18,7 @@ constexpr std::size_t kLuckDrawButton = 5;
 }  // namespace
 
 void MainUIView::OnCreated() {
-  Entity = G->GetComponent<MainUIEntity>();
+  Entity = engine::HandleOf(G->GetComponent<MainUIEntity>());
   if (!Entity) return;
   const Action actions[] = {[this] { HuoDong(); }, [this] { ShangCheng(); },
                             [this] { BangZhu(); }, [this] { SheZi(); },

@@ -11,7 +11,7 @@ class MainUIEntity;
 /// lucky-draw button pulses while the menu is shown.
 class MainUIView : public BaseActivityUI {
  public:
-  MainUIEntity* Entity = nullptr;
+  engine::Handle<MainUIEntity> Entity;
   /// The pulsing of the lucky-draw button while the menu is active.
   std::optional<Dy::Tweener> tweener;
 

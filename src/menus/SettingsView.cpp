@@ -13,7 +13,7 @@ constexpr std::size_t kSoundMarks = 2;
 }  // namespace
 
 void SettingsView::OnCreated() {
-  Entity = G->GetComponent<SettingsEntity>();
+  Entity = engine::HandleOf(G->GetComponent<SettingsEntity>());
   if (!Entity) return;
   if (Entity->guanBi) Entity->guanBi->onClick.AddListener([this] { GuanBi(); });
   const Action actions[] = {[this] { YingYue(); }, [this] { YingXiao(); }};

@@ -7,7 +7,7 @@ class SettingsEntity;
 /// The settings page: music and sound effects, each muted or not, with a mark for each state.
 class SettingsView : public BaseActivityUI {
  public:
-  SettingsEntity* Entity = nullptr;
+  engine::Handle<SettingsEntity> Entity;
 
   /// Shows the marks of the stored settings.
   void RefreshWithData();

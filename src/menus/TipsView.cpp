@@ -18,7 +18,8 @@ void TipsView::ShowText(std::int32_t textId) {
 }
 
 void TipsView::OnCreated() {
-  Entity = G->GetComponent<TipsEntity>();
+  Entity = engine::HandleOf(G->GetComponent<TipsEntity>());
+  AtEnd([this] { CancelTimer(); });
 }
 
 void TipsView::Add(const std::string& text) {
@@ -44,10 +45,6 @@ void TipsView::Hide() {
   // Without this the next Add would wait for a countdown that no longer runs.
   isShow = false;
   BaseActivityUI::Hide();
-}
-
-void TipsView::OnDestroyed() {
-  CancelTimer();
 }
 
 void TipsView::CancelTimer() {

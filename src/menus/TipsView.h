@@ -13,7 +13,7 @@ class TipsEntity;
 /// up and show one after the other, 2.0 s each; the page goes 1.0 s after the last one.
 class TipsView : public BaseActivityUI {
  public:
-  TipsEntity* Entity = nullptr;
+  engine::Handle<TipsEntity> Entity;
   /// Messages waiting to be shown, oldest first.
   std::queue<std::string> q;
   /// The countdown of the message on screen; 0 when there is none.
@@ -31,7 +31,6 @@ class TipsView : public BaseActivityUI {
 
  protected:
   void OnCreated() override;
-  void OnDestroyed() override;
 
  private:
   /// Shows the oldest queued message for 2.0 s, or lets the page go when none is left.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,50 @@ TEST_F(BaseActivityTest, DestructionEndsDescendantsThenTheRootAndStopsTheirLoops
   journal_.clear();
   PublishSubscribeSystem::Instance().Publish("Ping");
   EXPECT_TRUE(journal_.empty());
+}
+
+TEST_F(BaseActivityTest, ObjectsGoneWithoutDestroyTakeTheirViewsWithoutHooks) {
+  int frameRuns = 0, lateRuns = 0, fixedRuns = 0, releases = 0;
+  RecordingView::onHook = [&](RecordingView& view, const std::string& hook) {
+    if (hook != "OnStarted") return;
+    view.Add_Updata("Frame" + view.Where(), [&] { ++frameRuns; });
+    view.Add_Late("Late" + view.Where(), [&] { ++lateRuns; });
+    view.Add_Fixed("Fixed" + view.Where(), [&] { ++fixedRuns; });
+    view.AtEnd([&] { ++releases; });
+  };
+  GameObject* root = InstantiateTree();
+  RecordingView::onHook = nullptr;
+  std::weak_ptr<BaseActivity> rootView = BaseActivity::GetClassObject(root);
+  std::weak_ptr<BaseActivity> childView = BaseActivity::GetClassObject(root->FindPath("A/A1"));
+  Frames(1);
+  ASSERT_EQ(lateRuns, 5);
+  journal_.clear();
+
+  // The engine alone removes the tree, as it removes a group's members with their head.
+  Scene().Destroy(*root);
+  Frames(1);
+  EXPECT_TRUE(journal_.empty()) << "retiring ran " << journal_.front();
+  EXPECT_EQ(releases, 5);
+  EXPECT_TRUE(rootView.expired());
+  EXPECT_TRUE(childView.expired());
+  EXPECT_TRUE(BaseActivity::baseActivities.empty());
+  const int frame = frameRuns, late = lateRuns, fixed = fixedRuns;
+  Frames(3);
+  EXPECT_EQ(std::vector<int>({frameRuns, lateRuns, fixedRuns}),
+            std::vector<int>({frame, late, fixed}));
+  PublishSubscribeSystem::Instance().Publish("Ping");
+  EXPECT_TRUE(journal_.empty());
+}
+
+TEST_F(BaseActivityTest, ReleasesRunOnceAfterTheHooksOfADestroy) {
+  GameObject* copy =
+      BaseActivity::_Instantiate(MakeTemplate(Node("Solo", {"BetaEntity"})), nullptr);
+  BaseActivity::GetClassObject(copy)->AtEnd([&] { journal_.push_back("released"); });
+  journal_.clear();
+  BaseActivity::_Destroy(copy);
+  Frames(2);
+  EXPECT_EQ(journal_,
+            Concat({Lines("BetaView@Solo(Clone)", {"OnDisabled", "OnDestroyed"}), {"released"}}));
 }
 
 TEST_F(BaseActivityTest, StaticDestroyLogsNothingAndRefusesUncomposedObjects) {

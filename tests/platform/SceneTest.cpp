@@ -120,9 +120,11 @@ TEST_F(SceneTest, EnableAndDisableFollowActivationAndTheEnabledFlag) {
   };
   const Step steps[] = {
       {"added under an inactive parent", [](GameObject&, GameObject&, Switch&) {}, {}},
-      {"parent activated", [](GameObject& p, GameObject&, Switch&) { p.SetActive(true); },
+      {"parent activated",
+       [](GameObject& p, GameObject&, Switch&) { p.SetActive(true); },
        {"Awake", "Enable"}},
-      {"child deactivated", [](GameObject&, GameObject& c, Switch&) { c.SetActive(false); },
+      {"child deactivated",
+       [](GameObject&, GameObject& c, Switch&) { c.SetActive(false); },
        {"Disable"}},
       {"parent toggled under the inactive child",
        [](GameObject& p, GameObject&, Switch&) {
@@ -130,14 +132,16 @@ TEST_F(SceneTest, EnableAndDisableFollowActivationAndTheEnabledFlag) {
          p.SetActive(true);
        },
        {}},
-      {"disabled while inactive", [](GameObject&, GameObject&, Switch& b) { b.SetEnabled(false); },
+      {"disabled while inactive",
+       [](GameObject&, GameObject&, Switch& b) { b.SetEnabled(false); },
        {}},
       {"child activated while disabled",
        [](GameObject&, GameObject& c, Switch&) { c.SetActive(true); },
        {}},
       {"enabled", [](GameObject&, GameObject&, Switch& b) { b.SetEnabled(true); }, {"Enable"}},
       {"enabled again", [](GameObject&, GameObject&, Switch& b) { b.SetEnabled(true); }, {}},
-      {"parent deactivated", [](GameObject& p, GameObject&, Switch&) { p.SetActive(false); },
+      {"parent deactivated",
+       [](GameObject& p, GameObject&, Switch&) { p.SetActive(false); },
        {"Disable"}},
   };
   for (const Step& step : steps) {
@@ -174,6 +178,17 @@ TEST_F(SceneTest, DestroyIsDeferredAndTakesTheSubtree) {
   EXPECT_FALSE(childRecorder);
   EXPECT_EQ(parentHandle, nullptr);
   EXPECT_TRUE(Scene().Roots().empty());
+}
+
+TEST_F(SceneTest, RemovalListenersRunAfterObjectsGoAndOnlyThen) {
+  Handle<GameObject> doomed = engine::HandleOf(Scene().CreateObject("doomed"));
+  std::vector<bool> doomedSeen;
+  Scene().AddRemovalListener([&] { doomedSeen.push_back(bool(doomed)); });
+  Frames(1);
+  EXPECT_TRUE(doomedSeen.empty()) << "a frame that removed nothing tells no one";
+  Scene().Destroy(*doomed);
+  Frames(2);
+  EXPECT_EQ(doomedSeen, std::vector<bool>{false}) << "told once, with the handle already null";
 }
 
 TEST_F(SceneTest, InstanceIdsAreNeverReused) {

@@ -30,7 +30,7 @@ constexpr Layer kLayers[] = {
 }  // namespace
 
 void UIManagementView::OnCreated() {
-  Entity = G->GetComponent<UIManagementEntity>();
+  Entity = engine::HandleOf(G->GetComponent<UIManagementEntity>());
 }
 
 void UIManagementView::OnEnabled() {
@@ -43,7 +43,7 @@ void UIManagementView::OnStarted() {
   for (const Layer& layer : kLayers) {
     engine::GameObject* container = ForRoot(layer.sortingOrder, layer.name);
     container->GetTransform().SetLocalScale(glm::vec3(1.0f));
-    if (Entity) Entity->*layer.field = engine::HandleOf(container->GetTransform());
+    if (Entity) Entity.Get()->*layer.field = engine::HandleOf(container->GetTransform());
   }
 }
 

@@ -14,7 +14,7 @@ class GameObject;
 /// at its root while enabled and passes the root's activation and destruction on to the pages.
 class UIManagementView : public BaseActivity {
  public:
-  UIManagementEntity* Entity = nullptr;
+  engine::Handle<UIManagementEntity> Entity;
 
   /// A new container `name` under the UI root that fills it, drawn and hit-tested as its own
   /// canvas at sorting order `sort`.

@@ -6,7 +6,7 @@
 #include "platform/scene/GameObject.h"
 
 void GameCameraView::OnCreated() {
-  Entity = G->GetComponent<GameCameraEntity>();
+  Entity = engine::HandleOf(G->GetComponent<GameCameraEntity>());
   if (!Entity) return;
   if (engine::GameObject* ball = Entity->_Sphere.Get())
     transform().SetLocalPosition(ball->GetTransform().LocalPosition() + Entity->position);

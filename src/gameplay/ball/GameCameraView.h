@@ -13,7 +13,7 @@ class GameCameraView : public BaseActivity {
  public:
   /// The world offset camera minus ball, fixed at start.
   glm::vec3 vector3{0.0f};
-  GameCameraEntity* Entity = nullptr;
+  engine::Handle<GameCameraEntity> Entity;
 
  protected:
   void OnCreated() override;

@@ -39,19 +39,14 @@ bool Has(const engine::GameObject& object, std::string_view word) {
 }  // namespace
 
 void LeadView::OnCreated() {
-  Entity = G->GetComponent<YiDongEntity>();
+  Entity = engine::HandleOf(G->GetComponent<YiDongEntity>());
   if (Entity) Entity->ballBody = engine::HandleOf(G->GetComponent<engine::Rigidbody>());
 }
 
 void LeadView::OnStarted() {
-  CollisionListener& relay = CollisionListener::Get(*G);
+  CollisionListener& relay = CollisionListener::Of(*this);
   relay.actionCollisionStay = [this](const engine::Collision& collision) { Touching(collision); };
   relay.actionTriggerEnter = [this](engine::Collider& other) { Entering(other); };
-  relay_ = engine::HandleOf(relay);
-}
-
-void LeadView::OnDestroyed() {
-  if (CollisionListener* relay = relay_.Get()) relay->Clear();
 }
 
 void LeadView::Touching(const engine::Collision& collision) {

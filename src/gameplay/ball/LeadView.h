@@ -18,7 +18,7 @@ struct Collision;
 class LeadView : public BaseActivity {
  public:
   /// The ball's entity, shared with YiDongView; only its `ballBody` is used here.
-  YiDongEntity* Entity = nullptr;
+  engine::Handle<YiDongEntity> Entity;
 
   /// Every physics step of a collision: pads and blocks.
   void Touching(const engine::Collision& collision);
@@ -28,9 +28,4 @@ class LeadView : public BaseActivity {
  protected:
   void OnCreated() override;
   void OnStarted() override;
-  void OnDestroyed() override;
-
- private:
-  /// The relay the handlers sit in, emptied when the View ends.
-  engine::Handle<CollisionListener> relay_;
 };

@@ -17,7 +17,7 @@ engine::Input& Device() {
 }  // namespace
 
 void YiDongView::OnCreated() {
-  Entity = G->GetComponent<YiDongEntity>();
+  Entity = engine::HandleOf(G->GetComponent<YiDongEntity>());
 }
 
 void YiDongView::OnStarted() {

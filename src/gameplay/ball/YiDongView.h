@@ -19,7 +19,7 @@ class YiDongView : public BaseActivity {
   std::int32_t time_Fuhuo = 0;
   /// The position history, oldest first.
   std::vector<TimePerson> timePerson;
-  YiDongEntity* Entity = nullptr;
+  engine::Handle<YiDongEntity> Entity;
 
   /// The per-frame step, run in the late phase under the id "Qiu".
   void _YiDong();

@@ -24,7 +24,7 @@ void GameTimeView::ResetForTests() {
 }
 
 void GameTimeView::OnCreated() {
-  Entity = G->GetComponent<GameTimeEntity>();
+  Entity = engine::HandleOf(G->GetComponent<GameTimeEntity>());
 }
 
 void GameTimeView::OnEnabled() {

@@ -32,7 +32,7 @@ class GameTimeView : public BaseActivityUI {
   std::int32_t hour = 0;
   std::int32_t minute = 0;
   std::int32_t second = 0;
-  GameTimeEntity* Entity = nullptr;
+  engine::Handle<GameTimeEntity> Entity;
 
   /// 时间UI: splits `timeSpend` into hours, minutes and seconds and shows "mm:ss" (hours are not
   /// shown).

@@ -10,6 +10,6 @@ void kaiShiYouXiView::KaiSi() {
 }
 
 void kaiShiYouXiView::OnCreated() {
-  Entity = G->GetComponent<kaiShiYouXiEntity>();
+  Entity = engine::HandleOf(G->GetComponent<kaiShiYouXiEntity>());
   if (Entity && Entity->button) Entity->button->onClick.AddListener([this] { KaiSi(); });
 }

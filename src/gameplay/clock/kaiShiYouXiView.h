@@ -8,7 +8,7 @@ class kaiShiYouXiEntity;
 /// phone's current attitude as the tilt neutral.
 class kaiShiYouXiView : public BaseActivityUI {
  public:
-  kaiShiYouXiEntity* Entity = nullptr;
+  engine::Handle<kaiShiYouXiEntity> Entity;
 
   /// 开始: the start button.
   void KaiSi();

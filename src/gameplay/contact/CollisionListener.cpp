@@ -1,5 +1,6 @@
 #include "gameplay/contact/CollisionListener.h"
 
+#include "framework/BaseActivity.h"
 #include "platform/scene/GameObject.h"
 
 namespace {
@@ -18,6 +19,14 @@ void Raise(const Action& slot, Argument& argument) {
 CollisionListener& CollisionListener::Get(engine::GameObject& go) {
   if (CollisionListener* own = go.GetComponent<CollisionListener>()) return *own;
   return go.AddComponent<CollisionListener>();
+}
+
+CollisionListener& CollisionListener::Of(BaseActivity& view) {
+  CollisionListener& relay = Get(*view.G);
+  view.AtEnd([relay = engine::HandleOf(relay)] {
+    if (CollisionListener* live = relay.Get()) live->Clear();
+  });
+  return relay;
 }
 
 void CollisionListener::Clear() {

@@ -4,6 +4,8 @@
 
 #include "platform/scene/Component.h"
 
+class BaseActivity;
+
 namespace engine {
 class Collider;
 class GameObject;
@@ -29,8 +31,10 @@ class CollisionListener : public engine::Behaviour {
 
   /// The relay of `go`, added first when it has none: an object has at most one.
   static CollisionListener& Get(engine::GameObject& go);
-  /// Empties every slot: for the View that set them when it ends, since its object (and its
-  /// contacts) outlast the View until the end of the frame.
+  /// The relay of `view`'s object for the View to set slots in: they are emptied when the View
+  /// ends, since its object (and its contacts) outlast a destroyed View until the end of the frame.
+  static CollisionListener& Of(BaseActivity& view);
+  /// Empties every slot.
   void Clear();
 
   // See engine::Behaviour: each raises its slot when one is set.

@@ -18,38 +18,24 @@ bool IsBall(const engine::Collider& other) {
 }  // namespace
 
 void ChuanSongView::OnCreated() {
-  Entity = G->GetComponent<ChuanSongEntity>();
+  Entity = engine::HandleOf(G->GetComponent<ChuanSongEntity>());
   ChuanShong.push_back(std::static_pointer_cast<ChuanSongView>(shared_from_this()));
 }
 
 void ChuanSongView::OnStarted() {
-  CollisionListener& relay = CollisionListener::Get(*G);
+  CollisionListener& relay = CollisionListener::Of(*this);
   relay.actionTriggerEnter = [this](engine::Collider& other) { Entering(other); };
   relay.actionTriggerExit = [this](engine::Collider& other) { Leaving(other); };
-  relay_ = engine::HandleOf(relay);
-}
-
-void ChuanSongView::OnDestroyed() {
-  if (CollisionListener* relay = relay_.Get()) relay->Clear();
-  std::erase_if(ChuanShong, [this](const std::weak_ptr<ChuanSongView>& entry) {
-    auto view = entry.lock();
-    return !view || view.get() == this;
-  });
 }
 
 void ChuanSongView::ResetForTests() {
   ChuanShong.clear();
 }
 
-bool ChuanSongView::Exists() const {
-  const engine::GameObject* pad = G.Get();
-  return pad && !pad->IsDestroyed() && Entity;
-}
-
 std::shared_ptr<ChuanSongView> ChuanSongView::Partner() {
   std::erase_if(ChuanShong, [](const std::weak_ptr<ChuanSongView>& entry) {
     auto view = entry.lock();
-    return !view || !view->Exists();
+    return !view || !view->G || view->G->IsDestroyed();
   });
   for (const auto& entry : ChuanShong) {
     auto view = entry.lock();
@@ -59,7 +45,7 @@ std::shared_ptr<ChuanSongView> ChuanSongView::Partner() {
 }
 
 void ChuanSongView::Entering(engine::Collider& other) {
-  if (!IsBall(other) || !b || !Entity) return;
+  if (!IsBall(other) || !b) return;
   if (auto partner = Partner()) {
     other.GetTransform().SetPosition(partner->transform().Position());
     partner->b = false;

@@ -17,12 +17,12 @@ class Collider;
 /// pair number, which stays disarmed until the ball leaves it, so the ball does not bounce back.
 class ChuanSongView : public BaseActivity {
  public:
-  /// 传送: every teleporter in creation order. Entries whose View or pad is gone (a closed level's)
-  /// are dropped and never found as partners.
+  /// 传送: every teleporter in creation order. A pad's View goes with its pad (a closed level's),
+  /// and its entry is dropped when a partner is next looked for.
   static inline std::vector<std::weak_ptr<ChuanSongView>> ChuanShong;
   /// Armed: a ball entering this pad is sent away.
   bool b = true;
-  ChuanSongEntity* Entity = nullptr;
+  engine::Handle<ChuanSongEntity> Entity;
 
   /// An object's collider enters the pad.
   void Entering(engine::Collider& other);
@@ -34,13 +34,8 @@ class ChuanSongView : public BaseActivity {
  protected:
   void OnCreated() override;
   void OnStarted() override;
-  void OnDestroyed() override;
 
  private:
-  /// Still in a scene that is not tearing it down.
-  bool Exists() const;
-  /// The first other existing pad with this pad's pair number, or nullptr; forgets vanished pads.
+  /// The first other pad with this pad's pair number, or nullptr; forgets pads that are gone.
   std::shared_ptr<ChuanSongView> Partner();
-
-  engine::Handle<CollisionListener> relay_;
 };

@@ -24,17 +24,12 @@ void CollectGroups(engine::GameObject& object, std::int32_t id,
 }  // namespace
 
 void KaiGuanView::OnCreated() {
-  Entity = G->GetComponent<KaiGuanEntity>();
+  Entity = engine::HandleOf(G->GetComponent<KaiGuanEntity>());
 }
 
 void KaiGuanView::OnStarted() {
-  CollisionListener& relay = CollisionListener::Get(*G);
+  CollisionListener& relay = CollisionListener::Of(*this);
   relay.actionTriggerEnter = [this](engine::Collider& other) { Entering(other); };
-  relay_ = engine::HandleOf(relay);
-}
-
-void KaiGuanView::OnDestroyed() {
-  if (CollisionListener* relay = relay_.Get()) relay->Clear();
 }
 
 void KaiGuanView::Entering(engine::Collider& other) {

@@ -14,7 +14,7 @@ class Collider;
 /// the piece's switch number is toggled (KaiGuanKongZhiID::ShiJian_class).
 class KaiGuanView : public BaseActivity {
  public:
-  KaiGuanEntity* Entity = nullptr;
+  engine::Handle<KaiGuanEntity> Entity;
 
   /// An object's collider enters the piece.
   void Entering(engine::Collider& other);
@@ -22,8 +22,4 @@ class KaiGuanView : public BaseActivity {
  protected:
   void OnCreated() override;
   void OnStarted() override;
-  void OnDestroyed() override;
-
- private:
-  engine::Handle<CollisionListener> relay_;
 };

@@ -1,41 +1,20 @@
 #include "gameplay/mechanisms/MapDongTaiView.h"
 
 #include <cmath>
-#include <memory>
+#include <string>
 
-#include "framework/Administration_Update.h"
 #include "gameplay/clock/GameTimeView.h"
 #include "gameplay/mechanisms/MapDongTaiEntity.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
 void MapDongTaiView::OnCreated() {
-  Entity = G->GetComponent<MapDongTaiEntity>();
+  Entity = engine::HandleOf(G->GetComponent<MapDongTaiEntity>());
 }
 
 void MapDongTaiView::OnStarted() {
   weiZhiYuan = transform().Position();
-  id_ = "MapDongTai" + std::to_string(G->InstanceId());
-  // A platform copied as a member of a group ends with its head without a hook of its own, so the
-  // step takes itself off the list once its View or object is gone. It does so in a one-shot
-  // action, which runs after the loops: stopping a loop mid-pass would make the next platform
-  // skip this step.
-  std::weak_ptr<BaseActivity> weak = weak_from_this();
-  SDK::Administration_Update::Instance().Add_Fixed(SDK::Administration_Update::Loop{
-      [weak, id = id_] {
-        auto self = std::static_pointer_cast<MapDongTaiView>(weak.lock());
-        if (self && self->G && self->Entity) {
-          self->Step();
-          return;
-        }
-        SDK::Administration_Update::Instance().Add_Fixed(
-            [id] { SDK::Administration_Update::Instance().Stop_Fixed(id); });
-      },
-      id_});
-}
-
-void MapDongTaiView::OnDestroyed() {
-  SDK::Administration_Update::Instance().Stop_Fixed(id_);
+  Add_Fixed("MapDongTai" + std::to_string(G->InstanceId()), [this] { Step(); });
 }
 
 void MapDongTaiView::TimeSpend() {

@@ -15,7 +15,7 @@ class MapDongTaiView : public BaseActivity {
   glm::vec3 weiZhiYuan{0.0f};
   /// The game clock value of the current step, in seconds.
   float timeSpend = 0.0f;
-  MapDongTaiEntity* Entity = nullptr;
+  engine::Handle<MapDongTaiEntity> Entity;
 
   /// Copies the game clock into `timeSpend`.
   void TimeSpend();
@@ -31,7 +31,6 @@ class MapDongTaiView : public BaseActivity {
  protected:
   void OnCreated() override;
   void OnStarted() override;
-  void OnDestroyed() override;
 
  private:
   /// One physics step: the pose at the current game time.
@@ -40,6 +39,4 @@ class MapDongTaiView : public BaseActivity {
   float Swing(float amplitude, float t) const;
   /// The turn in degrees at `t`.
   float Turn(float t) const;
-
-  std::string id_;
 };

@@ -5,14 +5,9 @@
 #include "platform/scene/GameObject.h"
 
 void TriggerView::OnCreated() {
-  Entity = G->GetComponent<TriggerEntity>();
-  CollisionListener& relay = CollisionListener::Get(*G);
+  Entity = engine::HandleOf(G->GetComponent<TriggerEntity>());
+  CollisionListener& relay = CollisionListener::Of(*this);
   relay.actionTriggerEnter = [this](engine::Collider& other) { Entering(other); };
-  relay_ = engine::HandleOf(relay);
-}
-
-void TriggerView::OnDestroyed() {
-  if (CollisionListener* relay = relay_.Get()) relay->Clear();
 }
 
 void TriggerView::Entering(engine::Collider& /*other*/) {

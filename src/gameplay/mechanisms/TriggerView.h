@@ -13,15 +13,11 @@ class Collider;
 /// A trigger area. It holds the area's entry slot of the contact relay, which does nothing yet.
 class TriggerView : public BaseActivity {
  public:
-  TriggerEntity* Entity = nullptr;
+  engine::Handle<TriggerEntity> Entity;
 
   /// An object's collider enters the area.
   void Entering(engine::Collider& other);
 
  protected:
   void OnCreated() override;
-  void OnDestroyed() override;
-
- private:
-  engine::Handle<CollisionListener> relay_;
 };

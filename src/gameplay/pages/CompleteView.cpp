@@ -24,7 +24,7 @@ CheckpointData::Checkpoint* Record(CheckpointData& progress, std::int32_t id) {
 }  // namespace
 
 void CompleteView::OnCreated() {
-  Entity = G->GetComponent<CompleteEntity>();
+  Entity = engine::HandleOf(G->GetComponent<CompleteEntity>());
   if (Entity) {
     const Action actions[] = {[this] { FanHui(); }, [this] { CongXing(); },
                               [this] { XiaYiGuan(); }};

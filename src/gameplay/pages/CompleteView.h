@@ -15,7 +15,7 @@ class CompleteView : public BaseActivityUI {
  public:
   /// The level table's row of the current level; none when the table has no row for it.
   std::optional<Entity_CheckpointConfig::Param> Param;
-  CompleteEntity* Entity = nullptr;
+  engine::Handle<CompleteEntity> Entity;
 
   /// 星: the star grade of `timeSpend`, 0–3, or −1 between the one-star and no-star limits;
   /// shows the grade's sprite (−1 leaves the sprite as it is).

@@ -29,10 +29,11 @@ std::string CoinText(float coins) {
 }  // namespace
 
 void GameUIView::OnCreated() {
-  Entity = G->GetComponent<GameUIEntity>();
+  Entity = engine::HandleOf(G->GetComponent<GameUIEntity>());
   if (!Entity) return;
   if (Entity->button) Entity->button->onClick.AddListener([this] { ZanTin(); });
   if (Entity->button1) Entity->button1->onClick.AddListener([this] { KongZi(); });
+  AtEnd([this] { DropBackHandler(); });
 }
 
 void GameUIView::OnEnabled() {
@@ -43,6 +44,10 @@ void GameUIView::OnEnabled() {
 }
 
 void GameUIView::OnDisabled() {
+  DropBackHandler();
+}
+
+void GameUIView::DropBackHandler() {
   if (backHandler_) engine::Runtime::Get().Service<engine::Input>().RemoveBackHandler(backHandler_);
   backHandler_ = 0;
 }

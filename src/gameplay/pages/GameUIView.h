@@ -18,7 +18,7 @@ class GameUIView : public BaseActivityUI {
   float totalCoins = 0.0f;
   /// The level table's row of `id`; none when the table has no row for it.
   std::optional<Entity_CheckpointConfig::Param> Param;
-  GameUIEntity* Entity = nullptr;
+  engine::Handle<GameUIEntity> Entity;
 
   /// One more coin taken (the "TotalCoins" event).
   void TotalCoinsUpdate();
@@ -39,6 +39,7 @@ class GameUIView : public BaseActivityUI {
 
  private:
   void RefreshCoins();
+  void DropBackHandler();
 
   /// The input service's back action (Esc, a gamepad's back button) while the HUD is shown.
   int backHandler_ = 0;

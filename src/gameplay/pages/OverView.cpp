@@ -22,7 +22,7 @@ constexpr std::int32_t kNoVideoTip = 35;
 }  // namespace
 
 void OverView::OnCreated() {
-  Entity = G->GetComponent<OverEntity>();
+  Entity = engine::HandleOf(G->GetComponent<OverEntity>());
   if (!Entity) return;
   const Action actions[] = {[this] { CaiDan(); }, [this] { ChongZhi(); }, [this] { FuHuo(); }};
   for (std::size_t i = 0; i < Entity->buttons.size() && i < std::size(actions); ++i)

@@ -9,7 +9,7 @@ class OverEntity;
 /// times in one attempt; each closing reports a failure.
 class OverView : public BaseActivityUI {
  public:
-  OverEntity* Entity = nullptr;
+  engine::Handle<OverEntity> Entity;
 
   /// 复活: asks for a rewarded video that pays for the revive; tip 35 when none is ready.
   void FuHuo();

@@ -16,7 +16,7 @@ constexpr std::size_t kEffectIcons = 2;
 }  // namespace
 
 void SuspendView::OnCreated() {
-  Entity = G->GetComponent<SuspendEntity>();
+  Entity = engine::HandleOf(G->GetComponent<SuspendEntity>());
   if (!Entity) return;
   if (Entity->guanBi) Entity->guanBi->onClick.AddListener([this] { GuanBi(); });
   const Action actions[] = {[this] { YingYue(); }, [this] { YingXiao(); }, [this] { CongXin(); },

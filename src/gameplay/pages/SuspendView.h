@@ -10,7 +10,7 @@ class SuspendEntity;
 /// and back to the menu.
 class SuspendView : public BaseActivityUI {
  public:
-  SuspendEntity* Entity = nullptr;
+  engine::Handle<SuspendEntity> Entity;
 
   /// Shows the icons of both audio channels' mute settings.
   void RefreshWithData();

@@ -94,9 +94,12 @@ void Scene::NotifyApplicationPause(bool paused) {
   ForEachLiveBehaviour([paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
 }
 
-void Scene::ResumeRoutines() { routines_.ResumeDue(); }
+void Scene::ResumeRoutines() {
+  routines_.ResumeDue();
+}
 
 void Scene::FlushDestroyed() {
+  const bool removing = !pendingDestroy_.empty();
   // Destroying may be asked for again while objects go (a destructor that destroys), so loop.
   while (!pendingDestroy_.empty()) {
     std::vector<std::shared_ptr<GameObject>> pending;
@@ -108,6 +111,12 @@ void Scene::FlushDestroyed() {
     }
   }
   std::erase_if(behaviours_, [](const auto& behaviour) { return behaviour.expired(); });
+  if (!removing) return;
+  for (const auto& listener : removalListeners_) listener();
+}
+
+void Scene::AddRemovalListener(std::function<void()> listener) {
+  removalListeners_.push_back(std::move(listener));
 }
 
 }  // namespace engine

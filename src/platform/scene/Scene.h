@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ class Scene {
   void ResumeRoutines();
   /// Removes the objects destroyed this frame; their handles read null afterwards.
   void FlushDestroyed();
+  /// Runs `listener` after every FlushDestroyed that removed objects, so that what lives beside
+  /// the scene and refers to them (the framework's Views) can go with them.
+  void AddRemovalListener(std::function<void()> listener);
 
   RoutineRunner& Routines() { return routines_; }
 
@@ -58,6 +62,7 @@ class Scene {
   std::vector<std::shared_ptr<GameObject>> roots_;
   std::vector<std::weak_ptr<Component>> behaviours_;  // Awoken behaviours in awake order.
   std::vector<std::shared_ptr<GameObject>> pendingDestroy_;
+  std::vector<std::function<void()>> removalListeners_;
   RoutineRunner routines_;
 };
 
