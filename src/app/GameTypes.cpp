@@ -11,6 +11,7 @@
 #include "gameplay/pages/GameplayPagesTypes.h"
 #include "level/LevelTypes.h"
 #include "menus/MenusTypes.h"
+#include "pagekit/PageKitTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
   RegisterAdReadyWidgets();
   RegisterBridgesTypes();
   RegisterLevelTypes();
+  RegisterPageKitTypes();
   RegisterGameplayContactTypes();
   RegisterGameplayClockTypes();
   RegisterGameplayBallTypes();

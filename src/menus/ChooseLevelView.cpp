@@ -6,7 +6,7 @@
 #include "framework/startup/GameController.h"
 #include "menus/ChooseLevelEntity.h"
 #include "menus/ChooseLevelItemEntity.h"
-#include "menus/TipsView.h"
+#include "pagekit/TipsView.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"

@@ -12,8 +12,6 @@
 #include "menus/PlaceholderPages.h"
 #include "menus/SettingsEntity.h"
 #include "menus/SettingsView.h"
-#include "menus/TipsEntity.h"
-#include "menus/TipsView.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace {
@@ -52,9 +50,6 @@ void RegisterMenusTypes() {
       .Field("guanBi", &SettingsEntity::guanBi)
       .Field("buttons", &SettingsEntity::buttons)
       .Field("gameObjects", &SettingsEntity::gameObjects);
-  ComponentRegistry::Register<TipsEntity>("TipsEntity")
-      .Field("root", &TipsEntity::root)
-      .Field("t", &TipsEntity::t);
   RegisterPlaceholderEntity<SignInEntity>("SignInEntity");
   RegisterPlaceholderEntity<LuckDrawEntity>("LuckDrawEntity");
   RegisterPlaceholderEntity<ShoppingEntity>("ShoppingEntity");
@@ -64,7 +59,6 @@ void RegisterMenusTypes() {
   ViewRegistry::RegisterView<ChooseLevelView>("ChooseLevelView", "BaseActivityUI");
   ViewRegistry::RegisterView<HelpView>("HelpView", "BaseActivityUI");
   ViewRegistry::RegisterView<SettingsView>("SettingsView", "BaseActivityUI");
-  ViewRegistry::RegisterView<TipsView>("TipsView", "BaseActivityUI");
   ViewRegistry::RegisterView<SignInView>("SignInView", "BaseActivityUI");
   ViewRegistry::RegisterView<LuckDrawView>("LuckDrawView", "BaseActivityUI");
   ViewRegistry::RegisterView<ShoppingView>("ShoppingView", "BaseActivityUI");

@@ -6,7 +6,7 @@
 #include "gameplay/clock/kaiShiYouXiView.h"
 #include "gameplay/pages/LevelRoute.h"
 #include "gameplay/pages/OverEntity.h"
-#include "menus/TipsView.h"
+#include "pagekit/TipsView.h"
 #include "platform/scene/GameObject.h"
 #include "services/ads/TuoZhan.h"
 #include "services/analytics/AnalyticsReporter.h"

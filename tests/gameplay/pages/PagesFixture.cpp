@@ -17,7 +17,8 @@
 #include "level/CheckpointView.h"
 #include "level/LevelTypes.h"
 #include "menus/MenusTypes.h"
-#include "menus/TipsView.h"
+#include "pagekit/PageKitTypes.h"
+#include "pagekit/TipsView.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
@@ -126,6 +127,7 @@ PagesTest::PagesTest() : analytics_(std::make_shared<RecordingAnalytics>()) {
   RegisterGameplayClockTypes();
   RegisterLevelTypes();
   RegisterGameplayPagesTypes();
+  RegisterPageKitTypes();
   RegisterMenusTypes();
   SDK::AnalyticsReporter::Instance().UseClient(analytics_);
   TuoZhan::Instance().UseClient(ads_);

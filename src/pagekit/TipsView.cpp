@@ -1,7 +1,7 @@
-#include "menus/TipsView.h"
+#include "pagekit/TipsView.h"
 
 #include "data/LanguageManager.h"
-#include "menus/TipsEntity.h"
+#include "pagekit/TipsEntity.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 
