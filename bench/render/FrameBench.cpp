@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Texture.h"
 #include "platform/ui/UiComponents.h"
 
 namespace {
@@ -63,13 +65,31 @@ struct Level {
 
 constexpr glm::vec3 kCameraOffset{0.0f, 6.5f, -10.0f};
 
-/// 300 platform boxes in three materials, 50 coins, the ball, a camera behind it and the sun.
+/// A tiling picture of the size of the game's road and block textures: slabs with dark joints.
+std::shared_ptr<engine::Texture> Slabs() {
+  constexpr int kSide = 128;
+  std::vector<std::uint8_t> pixels;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      std::uint8_t value = (x % 32 < 2 || y % 64 < 2) ? 120 : std::uint8_t(220 + (x / 32) * 8);
+      pixels.insert(pixels.end(), {value, value, value, 255});
+    }
+  return std::make_shared<engine::Texture>(kSide, kSide, std::move(pixels));
+}
+
+/// 300 platform boxes in three textured materials as the game's roads, blocks and rails, 50
+/// coins, the ball, a camera behind it and the sun.
 Level BuildLevel(engine::Scene& scene) {
   Level level;
   const std::shared_ptr<engine::Material> boxes[] = {
       MakeMaterial({0.55f, 0.6f, 0.65f, 1.0f}, 0.3f, 0.0f),
       MakeMaterial({0.35f, 0.55f, 0.8f, 1.0f}, 0.5f, 0.0f),
       MakeMaterial({0.8f, 0.45f, 0.3f, 1.0f}, 0.2f, 0.0f)};
+  auto slabs = Slabs();
+  for (const auto& box : boxes) {
+    box->mainTexture = slabs;
+    box->textureMetres = 2.0f;
+  }
   for (int i = 0; i < 300; ++i) {
     glm::vec3 position(float(i % 15) * 2.0f - 14.0f, float((i * 7) % 3) * 0.5f,
                        float(i / 15) * 2.0f - 4.0f);
@@ -81,10 +101,10 @@ Level BuildLevel(engine::Scene& scene) {
                                    {float(i % 10) * 3.0f - 13.5f, 1.5f, float(i / 10) * 7.0f},
                                    {0.6f, 0.05f, 0.6f})
                                .GetTransform());
-  level.ball = &AddMesh(scene, engine::Mesh::Sphere(),
-                        MakeMaterial({0.9f, 0.2f, 0.2f, 1.0f}, 0.9f, 0.3f), {0.0f, 1.5f, 0.0f},
-                        glm::vec3(1.0f))
-                    .GetTransform();
+  level.ball =
+      &AddMesh(scene, engine::Mesh::Sphere(), MakeMaterial({0.9f, 0.2f, 0.2f, 1.0f}, 0.9f, 0.3f),
+               {0.0f, 1.5f, 0.0f}, glm::vec3(1.0f))
+           .GetTransform();
   GameObject& camera = scene.CreateObject("Main Camera");
   camera.GetTransform().SetPosition(level.ball->Position() + kCameraOffset);
   camera.GetTransform().SetEulerAngles({30.0f, 0.0f, 0.0f});

@@ -30,6 +30,10 @@ class Camera : public Behaviour {
   glm::vec4 skyTopColor{0.30f, 0.52f, 0.86f, 1.0f};
   glm::vec4 skyHorizonColor{0.80f, 0.88f, 0.95f, 1.0f};
   glm::vec4 groundColor{0.42f, 0.40f, 0.38f, 1.0f};
+  /// Distance fog, in metres from the eye: surfaces begin to fade into the sky behind them at
+  /// the start and are gone into it at the end.
+  float fogStart = 40.0f;
+  float fogEnd = 250.0f;
   /// Among several cameras the one with the highest depth draws.
   float depth = 0.0f;
 

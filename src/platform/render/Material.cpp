@@ -46,11 +46,19 @@ std::shared_ptr<Material> Material::Load(Resources& resources, std::string_view 
     }
   }
   for (auto [key, target] : {std::pair{"_Glossiness", &material->glossiness},
-                             std::pair{"_Metallic", &material->metallic}}) {
+                             std::pair{"_Metallic", &material->metallic},
+                             std::pair{"textureMetres", &material->textureMetres},
+                             std::pair{"emission", &material->emission}}) {
     auto it = json.find(key);
     if (it == json.end()) continue;
     if (!it->is_number()) return fail(std::string(key) + " needs a number");
     *target = it->get<float>();
+  }
+  if (material->textureMetres < 0.0f) return fail("textureMetres cannot be negative");
+  if (auto it = json.find("textureScroll"); it != json.end()) {
+    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+      return fail("textureScroll needs 2 numbers");
+    material->textureScroll = {(*it)[0].get<float>(), (*it)[1].get<float>()};
   }
   if (auto it = json.find("mainTexture"); it != json.end() && !it->is_null()) {
     if (!it->is_string()) return fail("mainTexture needs a resource path");

@@ -22,6 +22,8 @@ void RegisterRenderComponents() {
       .Field("skyTopColor", &Camera::skyTopColor)
       .Field("skyHorizonColor", &Camera::skyHorizonColor)
       .Field("groundColor", &Camera::groundColor)
+      .Field("fogStart", &Camera::fogStart)
+      .Field("fogEnd", &Camera::fogEnd)
       .Field("depth", &Camera::depth);
   ComponentRegistry::Register<Light>("Light")
       .Field("color", &Light::color)

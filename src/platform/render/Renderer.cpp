@@ -21,21 +21,26 @@ std::shared_ptr<Renderer> Renderer::Create(std::shared_ptr<Window> window) {
   auto scene = SceneRenderer::Create(*cache);
   auto ui = UiRenderer::Create(*cache);
   if (!scene || !ui) return nullptr;
-  return std::shared_ptr<Renderer>(
-      new Renderer(std::move(window), std::move(cache), std::move(*scene), std::move(ui)));
+  return std::shared_ptr<Renderer>(new Renderer(
+      std::move(window), std::move(cache), std::move(*scene), std::move(ui), EdgeFilter::Create()));
 }
 
 Renderer::Renderer(std::shared_ptr<Window> window, std::unique_ptr<GpuCache> cache,
-                   SceneRenderer scene, std::unique_ptr<UiRenderer> ui)
+                   SceneRenderer scene, std::unique_ptr<UiRenderer> ui,
+                   std::optional<EdgeFilter> edgeFilter)
     : window_(std::move(window)),
       cache_(std::move(cache)),
       scene_(std::move(scene)),
-      ui_(std::move(ui)) {}
+      ui_(std::move(ui)),
+      edgeFilter_(std::move(edgeFilter)) {}
 
 void Renderer::Draw() {
   glm::ivec2 size = window_->DrawableSize();
-  const Scene& scene = Runtime::Get().GetScene();
-  scene_.Draw(scene, size);
+  Runtime& runtime = Runtime::Get();
+  const Scene& scene = runtime.GetScene();
+  bool filtered = antiAliasing_ && edgeFilter_ && edgeFilter_->Bind(size);
+  scene_.Draw(scene, size, float(runtime.GetClock().RealTime()));
+  if (filtered) edgeFilter_->Resolve();
   ui_->Draw(scene, size);
   if (!captures_.empty()) {
     Texture frame = ReadFrame();

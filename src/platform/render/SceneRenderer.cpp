@@ -99,6 +99,9 @@ std::optional<SceneRenderer::LitProgram> SceneRenderer::BuildLit(bool textured) 
   program.specularScale = program.shader.Uniform("uSpecularScale");
   program.metallic = program.shader.Uniform("uMetallic");
   program.shadowStrength = program.shader.Uniform("uShadowStrength");
+  program.emission = program.shader.Uniform("uEmission");
+  program.textureMetres = program.shader.Uniform("uTextureMetres");
+  program.textureOffset = program.shader.Uniform("uTextureOffset");
   return program;
 }
 
@@ -123,6 +126,13 @@ SceneRenderer::SceneRenderer(GpuCache& cache, LitProgram lit, LitProgram litText
   frameShadows_ = MakeShadowTarget();
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVertexArray_);
+  glGenSamplers(1, &repeatSampler_);
+  // Bilinear within the nearest mipmap level: half the lookups of blending two levels, which
+  // software renderers feel over a screen of road.
+  glSamplerParameteri(repeatSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glSamplerParameteri(repeatSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(repeatSampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glSamplerParameteri(repeatSampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
 SceneRenderer::SceneRenderer(SceneRenderer&& other) noexcept
@@ -133,12 +143,14 @@ SceneRenderer::SceneRenderer(SceneRenderer&& other) noexcept
       sky_(std::move(other.sky_)),
       cachedShadows_(std::exchange(other.cachedShadows_, {})),
       frameShadows_(std::exchange(other.frameShadows_, {})),
+      repeatSampler_(std::exchange(other.repeatSampler_, 0)),
       instanceBuffer_(std::exchange(other.instanceBuffer_, 0)),
       emptyVertexArray_(std::exchange(other.emptyVertexArray_, 0)) {}
 
 SceneRenderer::~SceneRenderer() {
   ReleaseShadowTarget(cachedShadows_);
   ReleaseShadowTarget(frameShadows_);
+  if (repeatSampler_) glDeleteSamplers(1, &repeatSampler_);
   if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
   if (emptyVertexArray_) glDeleteVertexArrays(1, &emptyVertexArray_);
 }
@@ -158,7 +170,7 @@ void SceneRenderer::Collect(const Scene& scene) {
   });
 }
 
-void SceneRenderer::Draw(const Scene& scene, glm::ivec2 size) {
+void SceneRenderer::Draw(const Scene& scene, glm::ivec2 size, float seconds) {
   Camera* camera = Camera::Main();
   glViewport(0, 0, size.x, size.y);
   glDepthMask(GL_TRUE);
@@ -180,15 +192,20 @@ void SceneRenderer::Draw(const Scene& scene, glm::ivec2 size) {
   glFrontFace(GL_CW);  // See ViewFromBasis.
   glDisable(GL_BLEND);
   if (light && light->shadows) {
+    // The shadow maps take the framebuffer for a while: the scene goes where it was to go (the
+    // window, or the renderer's multisampled target).
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     lightViewProjection = LightViewProjection(*camera, *light);
     shadowTexture = DrawShadows(lightViewProjection);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     glViewport(0, 0, size.x, size.y);
   }
   const glm::vec4& clear = camera->backgroundColor;
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  DrawLit(*camera, light, viewProjection, lightViewProjection, shadowTexture);
-  if (camera->clearFlags == Camera::ClearFlags::Skybox) DrawSky(*camera, viewProjection);
+  DrawLit(*camera, light, viewProjection, lightViewProjection, shadowTexture, seconds);
+  if (camera->clearFlags == Camera::ClearFlags::Skybox) DrawSky(*camera, light, viewProjection);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
 }
@@ -210,14 +227,13 @@ glm::mat4 SceneRenderer::LightViewProjection(const Camera& camera, const Light& 
   float step = radius * kStepShare;
   glm::vec3 wanted = camera.GetTransform().Position() + camera.GetTransform().Forward() * reach;
   glm::vec3 inLight(glm::dot(wanted, right), glm::dot(wanted, up), glm::dot(wanted, forward));
-  bool strayed =
-      glm::any(glm::greaterThan(glm::abs(inLight - shadowBoxCentre_), glm::vec3(step)));
+  bool strayed = glm::any(glm::greaterThan(glm::abs(inLight - shadowBoxCentre_), glm::vec3(step)));
   if (forward != shadowBoxForward_ || strayed) {
     shadowBoxForward_ = forward;
     shadowBoxCentre_ = glm::round(inLight / step) * step;
   }
-  glm::vec3 centre = right * shadowBoxCentre_.x + up * shadowBoxCentre_.y +
-                     forward * shadowBoxCentre_.z;
+  glm::vec3 centre =
+      right * shadowBoxCentre_.x + up * shadowBoxCentre_.y + forward * shadowBoxCentre_.z;
   // Casters well above the box (tall towers, the sky) still throw their shadows into it.
   constexpr float kAbove = 200.0f;
   glm::mat4 view = ViewFromBasis(centre - forward * kAbove, right, up, forward);
@@ -249,9 +265,9 @@ void SceneRenderer::DrawRuns(const std::vector<const Item*>& items, bool byMater
     auto bindColumns = [base](GLuint first, GLint rows, GLuint columns, std::size_t offset) {
       for (GLuint column = 0; column < columns; ++column) {
         glEnableVertexAttribArray(first + column);
-        glVertexAttribPointer(first + column, rows, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<const void*>(base + offset +
-                                                            column * rows * sizeof(float)));
+        glVertexAttribPointer(
+            first + column, rows, GL_FLOAT, GL_FALSE, sizeof(Instance),
+            reinterpret_cast<const void*>(base + offset + column * rows * sizeof(float)));
         glVertexAttribDivisor(first + column, 1);
       }
     };
@@ -358,15 +374,19 @@ void SceneRenderer::DrawCasters(const ShadowTarget& target, std::vector<const It
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void SceneRenderer::SetSkyUniforms(const Shader& shader, const Camera& camera) {
+void SceneRenderer::SetSkyUniforms(const Shader& shader, const Camera& camera, const Light* light) {
   SetVec3(shader.Uniform("uSkyTop"), camera.skyTopColor);
   SetVec3(shader.Uniform("uSkyHorizon"), camera.skyHorizonColor);
   SetVec3(shader.Uniform("uGround"), camera.groundColor);
+  glm::vec3 toLight = light ? -light->GetTransform().Forward() : glm::vec3(0, 1, 0);
+  glm::vec4 lightColour = light ? light->color * light->intensity : glm::vec4(0.0f);
+  glUniform3f(shader.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+  SetVec3(shader.Uniform("uLightColor"), lightColour);
 }
 
 void SceneRenderer::DrawLit(const Camera& camera, const Light* light,
                             const glm::mat4& viewProjection, const glm::mat4& lightViewProjection,
-                            GLuint shadowTexture) {
+                            GLuint shadowTexture, float seconds) {
   auto planes = FrustumPlanes(viewProjection);
   drawn_.clear();
   for (const Item& item : items_)
@@ -377,8 +397,8 @@ void SceneRenderer::DrawLit(const Camera& camera, const Light* light,
   glm::mat4 toMap = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
                     glm::scale(glm::mat4(1.0f), glm::vec3(0.5f)) * lightViewProjection;
   glm::vec3 eye = camera.GetTransform().Position();
-  glm::vec3 toLight = light ? -light->GetTransform().Forward() : glm::vec3(0, 1, 0);
-  glm::vec4 lightColour = light ? light->color * light->intensity : glm::vec4(0.0f);
+  // Fog that ends before it starts would divide by zero: it then begins and ends at once.
+  float fogEnd = std::max(camera.fogEnd, camera.fogStart + 0.01f);
   for (const LitProgram* program : {&lit_, &litTextured_}) {
     const Shader& shader = program->shader;
     shader.Use();
@@ -386,15 +406,17 @@ void SceneRenderer::DrawLit(const Camera& camera, const Light* light,
                        glm::value_ptr(viewProjection));
     glUniformMatrix4fv(shader.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(toMap));
     glUniform3f(shader.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
-    SetSkyUniforms(shader, camera);
-    glUniform3f(shader.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
-    SetVec3(shader.Uniform("uLightColor"), lightColour);
+    SetSkyUniforms(shader, camera, light);
+    glUniform2f(shader.Uniform("uFog"), camera.fogStart, fogEnd);
+    glUniform2f(shader.Uniform("uShadowTexel"), 1.0f / float(kShadowMapSize),
+                1.0f / float(kShadowMapSize));
     glUniform1i(shader.Uniform("uShadowMap"), 1);
     glUniform1i(shader.Uniform("uMainTexture"), 0);
   }
   float shadowStrength = light && light->shadows ? light->shadowStrength : 0.0f;
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTexture);
+  glBindSampler(0, repeatSampler_);
 
   const LitProgram* current = &litTextured_;  // The last one set up above.
   DrawRuns(drawn_, true, [&](const MeshRenderer& renderer) {
@@ -411,19 +433,26 @@ void SceneRenderer::DrawLit(const Camera& camera, const Light* light,
     glUniform1f(program.specularScale, (exponent + 8.0f) / 25.0f);
     glUniform1f(program.metallic, material.metallic);
     glUniform1f(program.shadowStrength, renderer.receiveShadows ? shadowStrength : 0.0f);
+    glUniform1f(program.emission, material.emission);
+    glUniform1f(program.textureMetres, material.textureMetres);
+    // Whole repeats are dropped, so that the offset keeps its precision however long the game runs.
+    glm::vec2 offset = glm::fract(material.textureScroll * seconds);
+    glUniform2f(program.textureOffset, offset.x, offset.y);
     if (material.mainTexture) {
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, cache_->TextureFor(material.mainTexture));
     }
   });
+  glBindSampler(0, 0);
 }
 
-void SceneRenderer::DrawSky(const Camera& camera, const glm::mat4& viewProjection) {
+void SceneRenderer::DrawSky(const Camera& camera, const Light* light,
+                            const glm::mat4& viewProjection) {
   // Drawn last at the far plane, so the depth test skips every pixel the scene already covers.
   sky_.Use();
   glm::mat4 inverse = glm::inverse(viewProjection);
   glUniformMatrix4fv(sky_.Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
-  SetSkyUniforms(sky_, camera);
+  SetSkyUniforms(sky_, camera, light);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyVertexArray_);

@@ -34,8 +34,8 @@ class SceneRenderer {
   ~SceneRenderer();
 
   /// Draws the scene from its main camera into the bound framebuffer of `size` pixels; clears to
-  /// black when there is no camera.
-  void Draw(const Scene& scene, glm::ivec2 size);
+  /// black when there is no camera. `seconds` (any running clock) slides scrolling textures.
+  void Draw(const Scene& scene, glm::ivec2 size, float seconds);
 
   /// Side of the square shadow maps in texels: about 5.7 cm each over the light's box. On a
   /// software renderer 1024 cost a few milliseconds a frame more and looked little better.
@@ -55,7 +55,8 @@ class SceneRenderer {
   /// A build of the lit shader and the locations of what changes between runs.
   struct LitProgram {
     Shader shader;
-    GLint colour, glossiness, shininess, specularScale, metallic, shadowStrength;
+    GLint colour, glossiness, shininess, specularScale, metallic, shadowStrength, emission,
+        textureMetres, textureOffset;
   };
   /// A depth texture and the framebuffer that draws into it.
   struct ShadowTarget {
@@ -83,13 +84,13 @@ class SceneRenderer {
   void DrawCasters(const ShadowTarget& target, std::vector<const Item*>& casters, bool clear,
                    const glm::mat4& lightViewProjection);
   void DrawLit(const Camera& camera, const Light* light, const glm::mat4& viewProjection,
-               const glm::mat4& lightViewProjection, GLuint shadowTexture);
-  void DrawSky(const Camera& camera, const glm::mat4& viewProjection);
+               const glm::mat4& lightViewProjection, GLuint shadowTexture, float seconds);
+  void DrawSky(const Camera& camera, const Light* light, const glm::mat4& viewProjection);
   /// Uploads the instances of `items` and draws each run of equal mesh (and, when `byMaterial`,
   /// equal material and shadow reception) as one instanced draw; `prepare` sets up a run.
   template <class Prepare>
   void DrawRuns(const std::vector<const Item*>& items, bool byMaterial, Prepare&& prepare);
-  void SetSkyUniforms(const Shader& shader, const Camera& camera);
+  void SetSkyUniforms(const Shader& shader, const Camera& camera, const Light* light);
 
   GpuCache* cache_;
   LitProgram lit_;
@@ -105,6 +106,8 @@ class SceneRenderer {
   /// light direction that those were taken along.
   glm::vec3 shadowBoxCentre_{0.0f};
   glm::vec3 shadowBoxForward_{0.0f};
+  /// Repeats textures over tiled faces; the textures' own wrapping suits the UI.
+  GLuint repeatSampler_ = 0;
   GLuint instanceBuffer_ = 0;
   GLuint emptyVertexArray_ = 0;
   std::vector<Item> items_;

@@ -6,14 +6,23 @@ namespace engine {
 // matrix in attributes 3-6 and their normal matrix in 7-9, so one draw covers every object that
 // shares a mesh and a material.
 
-// The sky gradient, put in front of the fragment shaders that need it (sky, lit surfaces).
+// The sky, put in front of the fragment shaders that need it (sky, lit surfaces): a gradient
+// from the zenith to a bright horizon band, and below it the ground (or the sea) fading into the
+// same band, with a glow round the sun. Fog fades surfaces into the sky behind them, so whatever
+// ends short of the horizon (the sea's edge, the far plane) meets it without a seam.
 inline constexpr const char* kSkyGradient = R"(
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uGround;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
 vec3 Sky(vec3 direction) {
   float y = direction.y;
-  return mix(uSkyHorizon, y >= 0.0 ? uSkyTop : uGround, sqrt(abs(y)));
+  vec3 colour = mix(uSkyHorizon, y >= 0.0 ? uSkyTop : uGround, min(1.0, sqrt(abs(y)) * 1.6));
+  float sun = max(dot(direction, uToLight), 0.0);
+  sun *= sun;
+  sun *= sun;
+  return colour + uLightColor * (0.25 * sun * sun);
 }
 )";
 
@@ -31,6 +40,10 @@ uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec3 uCameraPosition;
 uniform vec3 uToLight;
+// 0: the mesh's own uvs; otherwise the texture repeats every this many metres over the faces of
+// a box, turned so that v runs along the longer side of each face (planks along the road).
+uniform float uTextureMetres;
+uniform vec2 uTextureOffset;
 out vec3 vToEye;
 out vec3 vNormal;
 out vec2 vUv;
@@ -39,7 +52,17 @@ void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vToEye = uCameraPosition - world.xyz;
   vNormal = aNormalMatrix * aNormal;
-  vUv = aUv;
+  vec2 uv = aUv;
+  if (uTextureMetres > 0.0) {
+    vec3 scale = vec3(length(aModel[0].xyz), length(aModel[1].xyz), length(aModel[2].xyz));
+    vec3 metres = aPosition * scale / uTextureMetres;
+    vec3 facing = abs(aNormal);
+    bool top = facing.y > 0.5, side = facing.x > 0.5;
+    uv = top ? metres.xz : side ? metres.zy : metres.xy;
+    vec2 extent = top ? scale.xz : side ? scale.zy : scale.xy;
+    if (extent.x > extent.y) uv = uv.yx;
+  }
+  vUv = uv + uTextureOffset;
   // Surfaces turned away from the light need a larger bias against shadow acne. The normal is
   // constant across a box face and nearly so across a sphere's triangle.
   float slope = 1.0 - clamp(dot(normalize(vNormal), uToLight), 0.0, 1.0);
@@ -59,11 +82,22 @@ uniform float uGlossiness;
 uniform float uShininess;
 uniform float uSpecularScale;
 uniform float uMetallic;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+uniform float uEmission;
+uniform vec2 uFog;
 out vec4 fragColor;
+
+// 1 lit, 0 in shadow: two comparison lookups a texel and a half apart across the diagonal, each
+// of which the sampler filters over four texels, so the edge fades over about three texels
+// instead of stepping; more taps cost software renderers too much. Outside the map the sampler
+// meets its cleared border and reads lit.
+float Lit() {
+  vec2 d = uShadowTexel * vec2(0.75, -0.75);
+  return 0.5 * (texture(uShadowMap, vShadow + vec3(d, 0.0)) +
+                texture(uShadowMap, vShadow - vec3(d, 0.0)));
+}
 
 void main() {
   vec4 base = uColor;
@@ -73,11 +107,8 @@ void main() {
   vec3 n = normalize(vNormal);
   vec3 v = normalize(vToEye);
   vec3 l = uToLight;
-  // 1 lit, 0 in shadow. The comparison sampler filters four texels at once, which softens the
-  // edge enough at this map size; more taps cost too much on software renderers. Outside the
-  // map the sampler meets its cleared border and reads lit; uShadowStrength is 0 for surfaces
-  // that receive no shadows.
-  float lit = mix(1.0, texture(uShadowMap, vShadow), uShadowStrength);
+  // uShadowStrength is 0 for surfaces that receive no shadows; they skip the lookups.
+  float lit = uShadowStrength > 0.0 ? mix(1.0, Lit(), uShadowStrength) : 1.0;
 
   // A small physically-minded model: metals have no diffuse part and reflect in their own colour;
   // glossiness sharpens the highlight and lets the sky show in the reflection. What depends only
@@ -94,8 +125,10 @@ void main() {
   vec3 ambient = mix(uGround, uSkyTop, n.y * 0.5 + 0.5) * 0.45;
   vec3 reflection = mix(ambient, Sky(reflect(-v, n)), uGlossiness);
   vec3 color = diffuse * (ambient + uLightColor * direct) +
-               fresnel * (reflection + uLightColor * (specular * direct));
-  fragColor = vec4(color, base.a);
+               fresnel * (reflection + uLightColor * (specular * direct)) + base.rgb * uEmission;
+  // Distance fog (start, end in metres) into the sky behind the surface.
+  float fog = clamp((length(vToEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+  fragColor = vec4(mix(color, Sky(-v), fog * fog), base.a);
 }
 )";
 

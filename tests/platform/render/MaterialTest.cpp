@@ -30,6 +30,19 @@ TEST_F(MaterialTest, ReadsColourGlossinessAndMetallicFromItsFile) {
   EXPECT_FLOAT_EQ(material->GetFloat("_Glossiness"), 0.9f);
   EXPECT_FLOAT_EQ(material->GetFloat("_Metallic"), 1.0f);
   EXPECT_FALSE(material->mainTexture);
+  EXPECT_FLOAT_EQ(material->textureMetres, 0.0f);
+  EXPECT_EQ(material->textureScroll, glm::vec2(0.0f));
+  EXPECT_FLOAT_EQ(material->emission, 0.0f);
+}
+
+TEST_F(MaterialTest, ReadsHowItsTextureTilesAndSlidesAndHowMuchItGlows) {
+  WriteResource("Materials/pad.material.json",
+                R"({"textureMetres": 2, "textureScroll": [0, -1.5], "emission": 0.25})");
+  auto material = Load("Materials/pad");
+  ASSERT_TRUE(material);
+  EXPECT_FLOAT_EQ(material->textureMetres, 2.0f);
+  EXPECT_EQ(material->textureScroll, glm::vec2(0.0f, -1.5f));
+  EXPECT_FLOAT_EQ(material->emission, 0.25f);
 }
 
 TEST_F(MaterialTest, EveryUserSharesOneMaterialSoAnEditReachesThemAll) {
@@ -43,8 +56,15 @@ TEST_F(MaterialTest, EveryUserSharesOneMaterialSoAnEditReachesThemAll) {
 }
 
 TEST_F(MaterialTest, BrokenFilesAreRefusedWithAnErrorLineAndMissingOnesQuietly) {
-  const char* broken[] = {R"({"color": "red"})", R"({"_Metallic": "shiny"})",
-                          R"({"mainTexture": "Texture/none"})", "[1, 2]", "{"};
+  const char* broken[] = {R"({"color": "red"})",
+                          R"({"_Metallic": "shiny"})",
+                          R"({"mainTexture": "Texture/none"})",
+                          "[1, 2]",
+                          "{",
+                          R"({"textureMetres": -1})",
+                          R"({"textureScroll": [1]})",
+                          R"({"textureScroll": ["a", 0]})",
+                          R"({"emission": true})"};
   for (const char* text : broken) {
     SCOPED_TRACE(text);
     log_.Clear();

@@ -40,7 +40,7 @@ class WindowedTest : public RuntimeTest {
     engine::RegisterUiComponents();
     engine::RegisterRenderComponents();
     engine::WindowOptions options;
-    options.size = kSize;
+    options.size = windowSize_;
     options.vsync = false;
     window_ = engine::Window::Create(options);
     ASSERT_TRUE(window_) << "no window on the private X server";
@@ -80,12 +80,14 @@ class WindowedTest : public RuntimeTest {
 
   /// Where a world point shows on screen, through the camera's own matrices.
   glm::vec2 Project(const engine::Camera& camera, glm::vec3 world) const {
-    glm::vec4 clip = camera.ProjectionMatrix(float(kSize.x) / float(kSize.y)) *
+    glm::vec4 clip = camera.ProjectionMatrix(float(windowSize_.x) / float(windowSize_.y)) *
                      camera.ViewMatrix() * glm::vec4(world, 1.0f);
     glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    return (ndc * 0.5f + 0.5f) * glm::vec2(kSize);
+    return (ndc * 0.5f + 0.5f) * glm::vec2(windowSize_);
   }
 
+  /// The window's size; a fixture may set another before SetUp.
+  glm::ivec2 windowSize_ = kSize;
   static std::unique_ptr<XvfbServer> server_;
   std::shared_ptr<engine::Window> window_;
   std::shared_ptr<engine::Renderer> renderer_;
