@@ -30,6 +30,13 @@ void KaiGuanView::OnCreated() {
 void KaiGuanView::OnStarted() {
   CollisionListener& relay = CollisionListener::Of(*this);
   relay.actionTriggerEnter = [this](engine::Collider& other) { Entering(other); };
+  ShowLook();
+}
+
+void KaiGuanView::ShowLook() {
+  if (!Entity) return;
+  if (engine::GameObject* off = Entity->offLook.Get()) off->SetActive(!on_);
+  if (engine::GameObject* on = Entity->onLook.Get()) on->SetActive(on_);
 }
 
 void KaiGuanView::Entering(engine::Collider& other) {
@@ -40,4 +47,6 @@ void KaiGuanView::Entering(engine::Collider& other) {
   for (const auto& root : G->GetScene().Roots()) CollectGroups(*root, Entity->kaiGuanID, groups);
   for (const auto& group : groups)
     if (KaiGuanKongZhiID* live = group.Get()) live->ShiJian_class();
+  on_ = !on_;
+  ShowLook();
 }

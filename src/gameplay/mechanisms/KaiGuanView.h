@@ -11,7 +11,8 @@ class Collider;
 }  // namespace engine
 
 /// A switch piece: each time the ball ("Sphere") enters it, every switch group of the scene with
-/// the piece's switch number is toggled (KaiGuanKongZhiID::ShiJian_class).
+/// the piece's switch number is toggled (KaiGuanKongZhiID::ShiJian_class), and the piece shows
+/// whether it stands switched over.
 class KaiGuanView : public BaseActivity {
  public:
   engine::Handle<KaiGuanEntity> Entity;
@@ -22,4 +23,10 @@ class KaiGuanView : public BaseActivity {
  protected:
   void OnCreated() override;
   void OnStarted() override;
+
+ private:
+  /// Shows the entity's on or off look as `on_` says.
+  void ShowLook();
+
+  bool on_ = false;
 };

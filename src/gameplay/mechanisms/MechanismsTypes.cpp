@@ -23,7 +23,9 @@ void RegisterGameplayMechanismsTypes() {
       .Field("color", &ChuanSongEntity::color)
       .Field("id", &ChuanSongEntity::id);
   ComponentRegistry::Register<KaiGuanEntity>("KaiGuanEntity")
-      .Field("kaiGuanID", &KaiGuanEntity::kaiGuanID);
+      .Field("kaiGuanID", &KaiGuanEntity::kaiGuanID)
+      .Field("offLook", &KaiGuanEntity::offLook)
+      .Field("onLook", &KaiGuanEntity::onLook);
   ComponentRegistry::Register<TriggerEntity>("TriggerEntity")
       .Field("gameObjects", &TriggerEntity::gameObjects)
       .Field("time_interval", &TriggerEntity::time_interval);

@@ -12,6 +12,8 @@
 namespace {
 
 /// Switch groups of three children and the switch pieces that toggle them.
+using Flags = std::vector<bool>;
+
 class KaiGuanTest : public mechanismstest::MechanismsTest {
  protected:
   /// A group head carrying a switch group from its template, with children "A", "B", "C".
@@ -30,12 +32,20 @@ class KaiGuanTest : public mechanismstest::MechanismsTest {
   static KaiGuanKongZhiID& Switch(engine::GameObject& group) {
     return *group.GetComponent<KaiGuanKongZhiID>();
   }
-  /// A switch piece numbered `kaiGuanID`.
+  /// A switch piece numbered `kaiGuanID`, with its two looks "Off" and "On".
   engine::GameObject& Piece(std::int32_t kaiGuanID) {
     return Spawn({{"name", "KaiGuan"},
                   {"components",
                    {{{"type", "BoxCollider"}, {"isTrigger", true}},
-                    {{"type", "KaiGuanEntity"}, {"kaiGuanID", kaiGuanID}}}}});
+                    {{"type", "KaiGuanEntity"},
+                     {"kaiGuanID", kaiGuanID},
+                     {"offLook", "#Off"},
+                     {"onLook", "#On"}}}},
+                  {"children", {{{"name", "Off"}}, {{"name", "On"}}}}});
+  }
+  /// Which of a piece's looks show: {off, on}.
+  static Flags Looks(const engine::GameObject& piece) {
+    return {piece.Child(0).ActiveSelf(), piece.Child(1).ActiveSelf()};
   }
   /// An object named `name` entering `piece`, as the contact relay reports it.
   void Enter(engine::GameObject& piece, const std::string& name) {
@@ -44,8 +54,6 @@ class KaiGuanTest : public mechanismstest::MechanismsTest {
     CollisionListener::Get(piece).actionTriggerEnter(collider);
   }
 };
-
-using Flags = std::vector<bool>;
 
 TEST_F(KaiGuanTest, EventZeroHidesTheChildrenAFrameLaterAndTogglesInvertEachOne) {
   engine::GameObject& group = Group(0, 7);
@@ -95,17 +103,21 @@ TEST_F(KaiGuanTest, TheBallOnASwitchPieceTogglesEveryGroupOfItsNumber) {
   engine::GameObject& other = Group(0, 2);
   engine::GameObject& piece = Piece(1);
   Frames(1);
+  EXPECT_EQ(Looks(piece), Flags({true, false})) << "off at the start";
 
   Enter(piece, "RollingBox");
   EXPECT_EQ(Shown(first), Flags({false, false, false})) << "only the ball switches";
+  EXPECT_EQ(Looks(piece), Flags({true, false}));
 
   Enter(piece, "Sphere");
   EXPECT_EQ(Shown(first), Flags({true, true, true}));
   EXPECT_EQ(Shown(second), Flags({true, true, true}));
   EXPECT_EQ(Shown(other), Flags({false, false, false}));
+  EXPECT_EQ(Looks(piece), Flags({false, true}));
 
   Enter(piece, "Sphere");
   EXPECT_EQ(Shown(first), Flags({false, false, false}));
+  EXPECT_EQ(Looks(piece), Flags({true, false}));
 }
 
 }  // namespace

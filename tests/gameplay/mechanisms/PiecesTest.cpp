@@ -18,6 +18,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/UiComponents.h"
 #include "tests/gameplay/mechanisms/MechanismsTestScene.h"
 
 namespace {
@@ -25,7 +26,11 @@ namespace {
 /// The level pieces as the game ships them, copied through the framework.
 class PiecesTest : public mechanismstest::MechanismsTest {
  protected:
-  PiecesTest() : content_(ROLLAWAY_SOURCE_CONTENT) { engine::RegisterRenderComponents(); }
+  PiecesTest() : content_(ROLLAWAY_SOURCE_CONTENT) {
+    // Materials load their textures through the UI's picture loader, as in the game.
+    engine::RegisterUiComponents();
+    engine::RegisterRenderComponents();
+  }
   engine::GameObject* Copy(const std::string& piece) {
     return BaseActivity::_Instantiate(content_.LoadTemplate("Prefabs/Pieces/" + piece), nullptr);
   }
