@@ -54,7 +54,18 @@ const GpuMesh& GpuCache::MeshFor(const std::shared_ptr<Mesh>& mesh) {
 
 GLuint GpuCache::TextureFor(const std::shared_ptr<Texture>& texture) {
   auto it = textures_.find(texture.get());
-  if (it != textures_.end() && it->second.source.lock() == texture) return it->second.gpu;
+  if (it != textures_.end() && it->second.source.lock() == texture) {
+    auto& entry = it->second;
+    if (entry.revision != texture->Revision()) {
+      glBindTexture(GL_TEXTURE_2D, entry.gpu);
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->Width(), texture->Height(), GL_RGBA,
+                      GL_UNSIGNED_BYTE, texture->Pixels().data());
+      glGenerateMipmap(GL_TEXTURE_2D);
+      entry.revision = texture->Revision();
+    }
+    return entry.gpu;
+  }
   if (it != textures_.end()) {
     glDeleteTextures(1, &it->second.gpu);
     textures_.erase(it);
@@ -70,7 +81,7 @@ GLuint GpuCache::TextureFor(const std::shared_ptr<Texture>& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  textures_[texture.get()] = {texture, id};
+  textures_[texture.get()] = {texture, id, texture->Revision()};
   return id;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -20,7 +21,8 @@ struct GpuMesh {
 };
 
 /// Uploads meshes and textures on first use and keeps them while their CPU side lives; what is
-/// gone is released at the next Collect().
+/// gone is released at the next Collect(). A texture whose pixels changed in place since its upload
+/// is sent again into the same GPU texture.
 class GpuCache {
  public:
   GpuCache() = default;
@@ -38,6 +40,8 @@ class GpuCache {
   struct Entry {
     std::weak_ptr<T> source;
     Gpu gpu;
+    /// The texture's revision the GPU copy holds (meshes never change).
+    std::uint64_t revision = 0;
   };
   static void Release(GpuMesh& mesh);
 

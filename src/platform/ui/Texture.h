@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
 
 /// Pixels on the CPU side: 8-bit RGBA, rows from the top of the picture down, as PNG stores them.
-/// The renderer uploads it to the GPU on its own; the texture never changes after it is made.
+/// The renderer uploads it to the GPU on its own when first drawn. A picture made at run time can
+/// be redrawn in place (MutablePixels): the renderer then sends the pixels again into the texture
+/// it already has rather than making a new one. The size never changes.
 class Texture {
  public:
   Texture(int width, int height, std::vector<std::uint8_t> rgba);
@@ -20,11 +23,20 @@ class Texture {
   int Height() const { return height_; }
   /// width * height * 4 bytes.
   const std::vector<std::uint8_t>& Pixels() const { return rgba_; }
+  /// The pixels to change in place; counts a new revision, so the renderer uploads them again
+  /// before it next draws the texture.
+  std::span<std::uint8_t> MutablePixels() {
+    ++revision_;
+    return rgba_;
+  }
+  /// Starts at 0 and grows with every MutablePixels().
+  std::uint64_t Revision() const { return revision_; }
 
  private:
   int width_;
   int height_;
   std::vector<std::uint8_t> rgba_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine
