@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat2x2.hpp>
 #include <glm/vec4.hpp>
 #include <limits>
 
@@ -179,9 +180,12 @@ void RectTransform::SetReferencePosition(const glm::vec2& point) {
 }
 
 std::optional<glm::vec2> RectTransform::ReferenceToLocal(const glm::vec2& point) const {
+  // The rectangle lies in its local z = 0 plane, so only the map of that plane onto the reference
+  // plane is inverted: a flat z scale (as list items grow with (s, s, 0)) must not hide it.
   glm::mat4 toReference = LocalToReference();
-  if (std::abs(glm::determinant(toReference)) < 1e-12f) return std::nullopt;
-  return XY(glm::vec3(glm::inverse(toReference) * glm::vec4(point, 0.0f, 1.0f)));
+  glm::mat2 plane{glm::vec2(toReference[0]), glm::vec2(toReference[1])};
+  if (std::abs(glm::determinant(plane)) < 1e-12f) return std::nullopt;
+  return glm::inverse(plane) * (point - glm::vec2(toReference[3]));
 }
 
 bool RectTransform::ContainsReferencePoint(const glm::vec2& point) const {

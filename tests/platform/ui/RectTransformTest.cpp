@@ -121,6 +121,11 @@ TEST_F(RectTransformTest, ChildIsLaidOutInsideItsParent) {
   EXPECT_EQ(bar.GetWorldRect(), (Rect{{660, 350}, {800, 80}}));
   EXPECT_TRUE(bar.ContainsReferencePoint({1000, 400}));
   EXPECT_FALSE(bar.ContainsReferencePoint({1000, 300}));
+
+  // A flat z scale (list items grow as (s, s, 0)) changes nothing: the bar lies in its z = 0 plane.
+  panel.SetLocalScale({2, 2, 0});
+  EXPECT_TRUE(bar.ContainsReferencePoint({1000, 400}));
+  EXPECT_FALSE(bar.ContainsReferencePoint({1000, 300}));
 }
 
 TEST_F(RectTransformTest, InsetsFromTwoEdgesThenFullAnchorsFillTheParent) {
