@@ -99,4 +99,8 @@ void Input::PointerUp(int pointerId, glm::vec2 position) {
   runtime_->Service<EventSystem>().PointerUp(pointerId, position);
 }
 
+void Input::Scroll(glm::vec2 position, glm::vec2 delta) {
+  runtime_->Service<EventSystem>().Scroll(position, delta);
+}
+
 }  // namespace engine

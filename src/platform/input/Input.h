@@ -64,6 +64,9 @@ class Input {
   void PointerDown(int pointerId, glm::vec2 position);
   void PointerMove(int pointerId, glm::vec2 position);
   void PointerUp(int pointerId, glm::vec2 position);
+  /// The mouse wheel turned by `delta` (y > 0 away from the player) with the mouse at `position`;
+  /// passed on to the run's EventSystem.
+  void Scroll(glm::vec2 position, glm::vec2 delta);
   /// Pointers held down now and where they are.
   const std::map<int, glm::vec2>& Pointers() const { return pointers_; }
 

@@ -87,6 +87,10 @@ void EventSystem::PointerUp(int pointerId, const glm::vec2& screenPosition) {
   queue_.push_back({Kind::Up, pointerId, screenPosition});
 }
 
+void EventSystem::Scroll(const glm::vec2& screenPosition, const glm::vec2& delta) {
+  queue_.push_back({Kind::Scroll, 0, screenPosition, delta});
+}
+
 void EventSystem::ProcessQueued() {
   std::vector<QueuedEvent> events;
   events.swap(queue_);
@@ -100,6 +104,9 @@ void EventSystem::ProcessQueued() {
         break;
       case Kind::Up:
         HandleUp(event.pointerId, event.position);
+        break;
+      case Kind::Scroll:
+        HandleScroll(event.position, event.scrollDelta);
         break;
     }
   }
@@ -224,6 +231,16 @@ void EventSystem::HandleUp(int pointerId, const glm::vec2& position) {
   pointer.dragging = false;
   UpdateEnter(pointer, nullptr);
   pointers_.erase(it);
+}
+
+void EventSystem::HandleScroll(const glm::vec2& position, const glm::vec2& delta) {
+  PointerEventData wheel;
+  wheel.position = position;
+  wheel.referencePosition = CanvasScaler::ScreenToReference(Screen::Current(), position);
+  wheel.scrollDelta = delta;
+  GameObject* hit = Raycast(position);
+  wheel.pointerCurrentRaycast = HandleOf(hit);
+  Execute(HandlerUpFrom<IScrollHandler>(hit), wheel, &IScrollHandler::OnScroll);
 }
 
 }  // namespace engine

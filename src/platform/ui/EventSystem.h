@@ -41,6 +41,9 @@ class EventSystem {
   void PointerDown(int pointerId, const glm::vec2& screenPosition);
   void PointerMove(int pointerId, const glm::vec2& screenPosition);
   void PointerUp(int pointerId, const glm::vec2& screenPosition);
+  /// The mouse wheel turned by `delta` (see PointerEventData::scrollDelta) with the mouse at
+  /// `screenPosition`: the first scroll handler up from what lies there hears it.
+  void Scroll(const glm::vec2& screenPosition, const glm::vec2& delta);
 
   float DragThreshold() const { return dragThreshold_; }
   void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
@@ -65,16 +68,18 @@ class EventSystem {
   const std::map<int, PointerEventData>& Pointers() const { return pointers_; }
 
  private:
-  enum class Kind { Down, Move, Up };
+  enum class Kind { Down, Move, Up, Scroll };
   struct QueuedEvent {
     Kind kind;
     int pointerId;
     glm::vec2 position;
+    glm::vec2 scrollDelta{0.0f};
   };
 
   void HandleDown(int pointerId, const glm::vec2& position);
   void HandleMove(int pointerId, const glm::vec2& position);
   void HandleUp(int pointerId, const glm::vec2& position);
+  void HandleScroll(const glm::vec2& position, const glm::vec2& delta);
   void MoveTo(PointerEventData& pointer, const glm::vec2& position);
   void UpdateEnter(PointerEventData& pointer, GameObject* hovered);
 

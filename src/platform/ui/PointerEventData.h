@@ -16,6 +16,8 @@ struct PointerEventData {
   /// Movement since the previous event of this pointer, in screen pixels.
   glm::vec2 delta{0.0f};
   glm::vec2 pressPosition{0.0f};
+  /// Wheel turns of a scroll event: y > 0 away from the player (up), x > 0 to the right.
+  glm::vec2 scrollDelta{0.0f};
   /// The object under the pointer now (the topmost hit graphic's object), if any.
   Handle<GameObject> pointerCurrentRaycast;
   /// The object the pointer is over for enter and exit.

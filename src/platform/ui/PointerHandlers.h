@@ -51,6 +51,13 @@ class IDragHandler {
   virtual void OnDrag(PointerEventData& eventData) = 0;
 };
 
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  /// The mouse wheel turned over the object; `scrollDelta` says how far.
+  virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 class IEndDragHandler {
  public:
   virtual ~IEndDragHandler() = default;

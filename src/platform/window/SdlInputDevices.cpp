@@ -108,6 +108,14 @@ void SdlInputDevices::Handle(const SDL_Event& event, glm::vec2 pointScale, glm::
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
         input_->PointerUp(0, ScreenPoint(event.button.x, event.button.y, pointScale, drawableSize));
       break;
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+        float turn = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        input_->Scroll(
+            ScreenPoint(event.wheel.mouseX, event.wheel.mouseY, pointScale, drawableSize),
+            glm::vec2(event.wheel.preciseX, event.wheel.preciseY) * turn);
+      }
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:

@@ -6,6 +6,12 @@
 #include "WindowedTest.h"
 #include "platform/input/Input.h"
 #include "platform/render/WindowedApp.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -65,6 +71,53 @@ TEST_F(WindowEventsTest, KeysReachInputAndTheMouseIsPointerZeroFromTheLowerLeft)
   Frames(1);
   EXPECT_TRUE(input.Pointers().empty());
   EXPECT_FALSE(input.IsKeyDown("left"));
+}
+
+/// Records the wheel turns that reach it and where the mouse was.
+class WheelRecorder : public engine::Behaviour, public engine::IScrollHandler {
+ public:
+  std::vector<glm::vec2> turns;
+  std::vector<glm::vec2> positions;
+  void OnScroll(engine::PointerEventData& eventData) override {
+    turns.push_back(eventData.scrollDelta);
+    positions.push_back(eventData.position);
+  }
+};
+
+TEST_F(WindowEventsTest, TheMouseWheelReachesTheScrollHandlerUnderTheMouse) {
+  engine::GameObject& canvas = Scene().CreateObject("Canvas");
+  canvas.ReplaceTransform(std::make_shared<engine::RectTransform>());
+  canvas.AddComponent<engine::Canvas>();
+  canvas.AddComponent<engine::GraphicRaycaster>();
+  engine::GameObject& list = Scene().CreateObject("List", &canvas);
+  auto rect = std::make_shared<engine::RectTransform>();
+  list.ReplaceTransform(rect);
+  rect->SetAnchorMin({0.0f, 0.0f});
+  rect->SetAnchorMax({1.0f, 1.0f});
+  rect->SetSizeDelta({0.0f, 0.0f});
+  list.AddComponent<engine::Image>();
+  auto& recorder = list.AddComponent<WheelRecorder>();
+  Frames(2);
+  struct Wheel {
+    Uint32 direction;
+    glm::vec2 turn;
+  };
+  // A flipped wheel (natural scrolling) reports its turns the other way round.
+  const Wheel wheels[] = {{SDL_MOUSEWHEEL_NORMAL, {0, -1}}, {SDL_MOUSEWHEEL_FLIPPED, {0, 2}}};
+  for (const Wheel& wheel : wheels) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.direction = wheel.direction;
+    event.wheel.y = wheel.direction == SDL_MOUSEWHEEL_NORMAL ? -1 : -2;
+    event.wheel.preciseY = float(event.wheel.y);
+    event.wheel.mouseX = 100;
+    event.wheel.mouseY = 40;
+    SDL_PushEvent(&event);
+  }
+  Frames(2);
+  EXPECT_EQ(recorder.turns, (std::vector<glm::vec2>{{0, -1}, {0, 2}}));
+  EXPECT_EQ(recorder.positions,
+            (std::vector<glm::vec2>(2, glm::vec2(100.0f, float(kSize.y - 40)))));
 }
 
 TEST_F(WindowEventsTest, ClosingTheWindowRequestsQuit) {
