@@ -20,6 +20,7 @@
 #include "services/ads/AdsTypes.h"
 #include "services/audio/AudioTypes.h"
 #include "services/bridges/BridgesTypes.h"
+#include "widgets/WidgetsTypes.h"
 
 void RegisterGameTypes() {
   engine::RegisterEngineComponents();
@@ -41,5 +42,6 @@ void RegisterGameTypes() {
   RegisterGameplayBallTypes();
   RegisterGameplayMechanismsTypes();
   RegisterGameplayPagesTypes();
+  RegisterWidgetsTypes();
   RegisterMenusTypes();
 }
