@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 #include <span>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
@@ -30,8 +31,11 @@ engine::Texture& PictureOfSize(std::shared_ptr<engine::Sprite>& sprite, int widt
   if (!sprite || !sprite->texture || sprite->texture->Width() != width ||
       sprite->texture->Height() != height) {
     std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4);
-    sprite = engine::Sprite::WholeTexture(
-        std::make_shared<engine::Texture>(width, height, std::move(pixels)));
+    auto texture = std::make_shared<engine::Texture>(width, height, std::move(pixels));
+    // Shown at about its size and redrawn on every hue pick: smaller copies would cost more to
+    // remake than the picture itself.
+    texture->SetMipmapped(false);
+    sprite = engine::Sprite::WholeTexture(std::move(texture));
   }
   return *sprite->texture;
 }
@@ -123,14 +127,21 @@ void ColorPick::UpdateStauration() {
   if (width <= 0 || height <= 0) return;
   engine::Texture& texture = PictureOfSize(Saturation_Sprite, width, height);
   std::span<std::uint8_t> pixels = texture.MutablePixels();
+  // GetSaturation whitens by the column and then darkens by the row, so each column's whitened
+  // colour is worked out once and darkened row by row, as the whole formula would.
   glm::vec4 hue = ToFloats(currentHue);
+  std::vector<glm::vec4> columns(std::size_t(width), glm::vec4(0.0f));
+  for (int column = 0; column < width; ++column)
+    columns[std::size_t(column)] = GetSaturation(hue, float(column) / sWidth, 0.0f);
   // Row r from the top is darkened by (r + 1) / sHeight: nearly full brightness at the top, black
   // at the bottom.
   for (int k = 1; k <= height; ++k) {
-    float darkening = float(k) / sHeight;
-    for (int column = 0; column < width; ++column)
-      SetPixel(pixels, width, column, k - 1,
-               ToBytes(GetSaturation(hue, float(column) / sWidth, darkening)));
+    float brightness = 1.0f - float(k) / sHeight;
+    for (int column = 0; column < width; ++column) {
+      glm::vec4 colour = columns[std::size_t(column)] * brightness;
+      colour.a = 1.0f;
+      SetPixel(pixels, width, column, k - 1, ToBytes(colour));
+    }
   }
   Show(Saturation, Saturation_Sprite);
 }

@@ -32,11 +32,18 @@ class Texture {
   /// Starts at 0 and grows with every MutablePixels().
   std::uint64_t Revision() const { return revision_; }
 
+  /// Whether the renderer keeps smaller copies of the picture for drawing it small (the default).
+  /// A picture redrawn often and shown at about its own size goes without: making them anew at
+  /// each redraw costs more than the redraw itself. Set it before the texture is first drawn.
+  bool Mipmapped() const { return mipmapped_; }
+  void SetMipmapped(bool mipmapped) { mipmapped_ = mipmapped; }
+
  private:
   int width_;
   int height_;
   std::vector<std::uint8_t> rgba_;
   std::uint64_t revision_ = 0;
+  bool mipmapped_ = true;
 };
 
 }  // namespace engine
