@@ -117,12 +117,11 @@ TEST_F(FScrollPageTest, InitLaysTheItemsOutAndGlidesTheDefaultToTheCentre) {
   struct Case {
     const char* name;
     FSlideType type;
-    glm::vec2 itemTwoAtLayout;
-    glm::vec2 step;  // From one item to the next.
+    glm::vec2 step;  // From one item to the next: size plus margin, rightward or downward.
   };
   const Case cases[] = {
-      {"row", FSlideType::Horizontal, {440, 0}, {220, 0}},
-      {"column", FSlideType::Vertical, {0, -640}, {0, -320}},
+      {"row", FSlideType::Horizontal, {220, 0}},
+      {"column", FSlideType::Vertical, {0, -320}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -131,10 +130,10 @@ TEST_F(FScrollPageTest, InitLaysTheItemsOutAndGlidesTheDefaultToTheCentre) {
     ASSERT_EQ(list.ScollList.size(), 5u);
     for (int i = 0; i < 5; ++i) {
       EXPECT_EQ(list.ScollList[std::size_t(i)].countID, i);
+      EXPECT_EQ(list.ScollList[std::size_t(i)].lastpostion, c.step * float(i));
       EXPECT_EQ(RectOf(*items_[std::size_t(i)]).SizeDelta(), glm::vec2(200, 300));
       EXPECT_EQ(items_[std::size_t(i)]->GetComponent<FScrollItem>()->ItemID, i);
     }
-    EXPECT_EQ(list.ScollList[2].lastpostion, c.itemTwoAtLayout);
     EXPECT_EQ(list.GetNowItemID(), -1);
 
     // Half-way through, the back ease-out has carried item 2 past the centre.
