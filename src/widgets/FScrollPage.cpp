@@ -144,6 +144,12 @@ void FScrollPage::Update() {
   MoveScrollItem(moveVector);
 }
 
+void FScrollPage::OnDisable() {
+  isScroll = false;
+  moveVector = glm::vec2(0.0f);
+  lastPointer_.reset();
+}
+
 std::optional<glm::vec2> FScrollPage::FirstPointerMovement() {
   const auto& pointers = engine::Runtime::Get().Service<engine::Input>().Pointers();
   if (pointers.empty()) {

@@ -107,6 +107,8 @@ class FScrollPage : public engine::Behaviour,
   void Start() override;
   // See engine::Behaviour: moves the items with the first pointer while pressed.
   void Update() override;
+  // See engine::Behaviour: a hidden list lets go of the pointer, whose release it will not hear.
+  void OnDisable() override;
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnPointerUp(engine::PointerEventData& eventData) override;
   void OnPointerExit(engine::PointerEventData& eventData) override;

@@ -340,6 +340,27 @@ TEST_F(FScrollPageTest, APressStopsTheRunningMove) {
   EXPECT_EQ(list.GetNowItemID(), 0);
 }
 
+TEST_F(FScrollPageTest, AListHiddenWhileHeldLetsGo) {
+  List& list = MakeList(3);
+  list.Init(0);
+  Frames(kSettleFrames);
+  GameObject& area = list.GetGameObject();
+  Pointer().PointerDown(0, Screen({200, 100}));
+  Frames(1);
+  area.SetActive(false);
+  Pointer().PointerUp(0, Screen({200, 100}));  // Heard by no one: the list is hidden.
+  Frames(1);
+  area.SetActive(true);
+  EXPECT_FALSE(list.GetIsScroll());
+  // A later finger on something else does not drag the list along.
+  MakeImage("Above", MakeCanvas("Above", 1), {{1800, 960}, {120, 120}});
+  Pointer().PointerDown(1, Screen({1900, 1000}));
+  Frames(1);
+  Pointer().PointerMove(1, Screen({1850, 1000}));
+  Frames(2);
+  ExpectXs({0, 220, 440});
+}
+
 TEST_F(FScrollPageTest, TheSettledItemPublishesTheChoiceOfTheEntityItCarries) {
   struct Case {
     const char* name;
