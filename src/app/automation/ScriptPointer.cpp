@@ -4,9 +4,9 @@
 
 #include "app/automation/AutomationContext.h"
 #include "app/automation/Recorder.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 
 void ScriptPointer::Send(Action action, glm::vec2 reference) const {
@@ -18,10 +18,12 @@ void ScriptPointer::Send(Action action, glm::vec2 reference) const {
     context_->recorder->Add(line);
   }
   glm::vec2 point = engine::CanvasScaler::ReferenceToScreen(engine::Screen::Current(), reference);
-  auto& events = context_->runtime.Service<engine::EventSystem>();
-  if (action == Action::Down) events.PointerDown(0, point);
-  if (action == Action::Move) events.PointerMove(0, point);
-  if (action == Action::Up) events.PointerUp(0, point);
+  // Through the input devices, as the mouse comes: widgets that follow the first pointer (the
+  // paged lists) see the script's pointer as they see a finger.
+  auto& input = context_->runtime.Service<engine::Input>();
+  if (action == Action::Down) input.PointerDown(0, point);
+  if (action == Action::Move) input.PointerMove(0, point);
+  if (action == Action::Up) input.PointerUp(0, point);
 }
 
 glm::vec2 ScriptPointer::ToReference(glm::vec2 screenPoint) {

@@ -4,8 +4,8 @@
 
 struct AutomationContext;
 
-/// The script's single pointer (pointer 0): sends its events to the UI's event system in
-/// reference-screen coordinates and records each one for a replay.
+/// The script's single pointer (pointer 0): sends its events through the input devices, as the
+/// mouse does, in reference-screen coordinates and records each one for a replay.
 class ScriptPointer {
  public:
   enum class Action { Down, Move, Up };
