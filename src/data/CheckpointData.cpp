@@ -2,8 +2,20 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "framework/startup/GameController.h"
+
+CheckpointData::Checkpoint* CheckpointData::Find(std::int32_t id) {
+  return const_cast<Checkpoint*>(std::as_const(*this).Find(id));
+}
+
+const CheckpointData::Checkpoint* CheckpointData::Find(std::int32_t id) const {
+  if (!checkpoints) return nullptr;
+  auto it = std::find_if(checkpoints->begin(), checkpoints->end(),
+                         [id](const Checkpoint& checkpoint) { return checkpoint.id == id; });
+  return it == checkpoints->end() ? nullptr : &*it;
+}
 
 void CheckpointData::Initial() {
   if (!checkpoints) checkpoints.emplace();
@@ -14,10 +26,7 @@ void CheckpointData::Initial() {
   for (const Checkpoint& checkpoint : *checkpoints)
     if (checkpoint.State == 2) lastCompleted = std::max(lastCompleted, checkpoint.id);
   for (std::int32_t i = 0; i < GameController::CheckpointZong; ++i) {
-    const bool stored =
-        std::any_of(checkpoints->begin(), checkpoints->end(),
-                    [i](const Checkpoint& checkpoint) { return checkpoint.id == i; });
-    if (stored) continue;
+    if (Find(i)) continue;
     Checkpoint& checkpoint = checkpoints->emplace_back(i);
     if (i == lastCompleted + 1) checkpoint.State = 1;
   }

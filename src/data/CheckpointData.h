@@ -36,6 +36,11 @@ class CheckpointData : public Data<CheckpointData> {
 
   std::string name() const override { return PlayerPrefsSaveKey::Checkpoint; }
 
+  /// The entry of level index `id`: the first with that id (KeepInRange drops later ones); none
+  /// when the list lacks it or there is no list yet.
+  Checkpoint* Find(std::int32_t id);
+  const Checkpoint* Find(std::int32_t id) const;
+
   /// Gives every level an entry: on a first run one locked entry per level with the first one
   /// unlocked; a stored list keeps its entries and gains locked ones for the levels it lacks, the
   /// one after the last completed level unlocked.

@@ -56,9 +56,10 @@ bool BianLi::DiTuJson() {
   std::string text = LevelText::Write(level);
   engine::Log::Info(text);
   std::vector<std::uint8_t> bytes = LevelFile::EncodeText(text);
+  const std::string path = JingTaiLei::JsonPath() + LevelFile::RelativePath(GuangKa);
   std::error_code error;
-  std::filesystem::create_directories(JingTaiLei::JsonPath() + "byte", error);
-  std::string path = JingTaiLei::JsonPath() + "byte/" + GuangKa + ".txt";
+  std::filesystem::create_directories(JingTaiLei::JsonPath() + std::string(LevelFile::kFolder),
+                                      error);
   if (!JingTaiLei::SaveJson(path, bytes)) return false;
 
   std::optional<std::vector<std::uint8_t>> stored = JingTaiLei::ReadByte(path);

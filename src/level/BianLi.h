@@ -21,8 +21,8 @@ class BianLi : public engine::Behaviour {
 
   void Start() override { DiTuJson(); }
 
-  /// Exports to JsonPath() + "byte/" + GuangKa + ".txt" and logs what a loader will read; false
-  /// when the file could not be written or read back.
+  /// Exports to JsonPath() + LevelFile::RelativePath(GuangKa) and logs what a loader will read;
+  /// false when the file could not be written or read back.
   bool DiTuJson();
 
   /// The records of `root`'s tree: each direct child as a group head followed by its own direct

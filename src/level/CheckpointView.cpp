@@ -94,7 +94,7 @@ engine::Routine CheckpointView::Load(int level) {
     co_return;
   }
   builder_.emplace(
-      std::move(*decoded.level), YuZhiTi, *G, "V" + std::to_string(level),
+      std::move(*decoded.level), YuZhiTi, *G, LevelFile::Name(level),
       [this](const auto& source, engine::GameObject& parent) { return Copy(source, parent); });
   loading_.Show(0.0f);
   while (builder_->HasNextGroup()) {
@@ -124,7 +124,7 @@ engine::GameObject* CheckpointView::Copy(const std::shared_ptr<const engine::Tem
 engine::GameObject* CheckpointView::MoXingChuShiHua(const FangKuai& record,
                                                     engine::GameObject& parent) {
   LevelBuilder pieces(
-      WuTi(), YuZhiTi, parent, "V" + std::to_string(LevelNumber()),
+      WuTi(), YuZhiTi, parent, LevelFile::Name(LevelNumber()),
       [this](const auto& source, engine::GameObject& under) { return Copy(source, under); });
   return pieces.MoXingChuShiHua(record, parent);
 }

@@ -12,7 +12,7 @@ void FanBianLi::Start() {
 }
 
 engine::Routine FanBianLi::Load() {
-  const std::string path = Tool::JsonPath_ANDROID() + "byte/" + s + ".txt";
+  const std::string path = Tool::JsonPath_ANDROID() + LevelFile::RelativePath(s);
   engine::FileReadResult read = co_await engine::ReadFileAsync(path);
   if (!read.Ok()) {
     engine::Log::Error(read.error);

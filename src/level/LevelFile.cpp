@@ -7,8 +7,16 @@ namespace {
 constexpr std::size_t kBlock = 16;
 }
 
+std::string LevelFile::Name(int n) {
+  return "V" + std::to_string(n);
+}
+
+std::string LevelFile::RelativePath(std::string_view name) {
+  return std::string(kFolder) + "/" + std::string(name) + ".txt";
+}
+
 std::string LevelFile::RelativePath(int n) {
-  return "byte/V" + std::to_string(n) + ".txt";
+  return RelativePath(Name(n));
 }
 
 std::vector<std::uint8_t> LevelFile::Encode(const WuTi& level, std::string_view key) {

@@ -25,7 +25,13 @@ class LevelFile {
     std::string error;
   };
 
-  /// "byte/V" + n + ".txt", relative to the packaged data folder.
+  /// The folder of the level files in the packaged data folder.
+  static constexpr std::string_view kFolder = "byte";
+  /// "V" + n: the name of level n's file and of the objects built from it.
+  static std::string Name(int n);
+  /// "byte/" + `name` + ".txt", relative to the packaged data folder: where every level file is.
+  static std::string RelativePath(std::string_view name);
+  /// The file of level n, "byte/V" + n + ".txt".
   static std::string RelativePath(int n);
 
   static std::vector<std::uint8_t> Encode(const WuTi& level,

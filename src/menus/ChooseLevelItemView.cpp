@@ -3,13 +3,10 @@
 #include <string>
 
 #include "data/CheckpointData.h"
-#include "framework/BaseActivity.h"
-#include "framework/startup/GameController.h"
-#include "level/CheckpointView.h"
+#include "gameplay/pages/LevelRoute.h"
 #include "menus/ChooseLevelItemEntity.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
-#include "services/audio/AudioClass.h"
 
 namespace {
 
@@ -33,12 +30,8 @@ ChooseLevelItemView::ChooseLevelItemView(ChooseLevelItemEntity& entity, std::int
 
 void ChooseLevelItemView::Initial() {
   ChooseLevelItemEntity* entity = Entity.Get();
-  const auto& checkpoints = CheckpointData::Instance().checkpoints;
-  if (!entity || !checkpoints) return;
-  const CheckpointData::Checkpoint* entry = nullptr;
-  for (const auto& checkpoint : *checkpoints)
-    if (checkpoint.id == id) entry = &checkpoint;
-  if (!entry) return;
+  const CheckpointData::Checkpoint* entry = CheckpointData::Instance().Find(id);
+  if (!entity || !entry) return;
 
   if (entity->text) entity->text->SetText(std::to_string(id + 1));
 
@@ -56,9 +49,5 @@ void ChooseLevelItemView::Initial() {
 }
 
 void ChooseLevelItemView::ChooseUP() {
-  BaseActivity::_SetActive(false, GameController::roots[0].Get());
-  engine::GameObject* holder = BaseActivity::_SetActive(true, GameController::roots[1].Get());
-  if (auto checkpoint = BaseActivity::GetClassObject<CheckpointView>(holder))
-    checkpoint->Up(id + 1);
-  SDK::AudioClass::Instance().SuiJi_BeiJing();
+  LevelRoute::Enter(id + 1);
 }

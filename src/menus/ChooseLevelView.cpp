@@ -6,31 +6,22 @@
 #include "framework/startup/GameController.h"
 #include "menus/ChooseLevelEntity.h"
 #include "menus/ChooseLevelItemEntity.h"
-#include "pagekit/TipsView.h"
+#include "pagekit/PageButtons.h"
+#include "pagekit/RewardOrTip.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/RectTransform.h"
-#include "services/ads/TuoZhan.h"
-
-namespace {
-
-constexpr std::int32_t kNoVideoText = 35;
-
-}  // namespace
 
 void ChooseLevelView::OnCreated() {
   Entity = engine::HandleOf(G->GetComponent<ChooseLevelEntity>());
   if (!Entity) return;
-  const std::pair<engine::Handle<engine::Button>&, Action> bindings[] = {
-      {Entity->guanBi, [this] { GuanBi(); }},
-      {Entity->guanBi1, [this] { GuanBi1(); }},
-      {Entity->guangGao, [this] { guangGao(); }},
-      {Entity->guangGao1, [this] { guangGao1(); }}};
-  for (const auto& [button, action] : bindings)
-    if (button) button->onClick.AddListener(action);
+  BindButton(Entity->guanBi, [this] { GuanBi(); });
+  BindButton(Entity->guanBi1, [this] { GuanBi1(); });
+  BindButton(Entity->guangGao, [this] { guangGao(); });
+  BindButton(Entity->guangGao1, [this] { guangGao1(); });
 }
 
 void ChooseLevelView::OnStarted() {
@@ -93,23 +84,17 @@ void ChooseLevelView::guangGao() {
 }
 
 void ChooseLevelView::guangGao1() {
-  TuoZhan& ads = TuoZhan::Instance();
-  if (!ads.rewardBasedVideo_bool) {
-    TipsView::ShowText(kNoVideoText);
-    return;
-  }
-  ads.ShowRewardVideo(&ChooseLevelView::GuangGao);
+  ShowRewardOrTip(&ChooseLevelView::GuangGao);
 }
 
 void ChooseLevelView::GuangGao() {
-  auto& checkpoints = CheckpointData::Instance().checkpoints;
-  if (!checkpoints) return;
-  const auto count = static_cast<std::int32_t>(checkpoints->size());
+  CheckpointData& progress = CheckpointData::Instance();
+  if (!progress.checkpoints) return;
+  const auto count = static_cast<std::int32_t>(progress.checkpoints->size());
   for (std::int32_t i = 0; i < count; ++i) {
-    for (auto& checkpoint : *checkpoints) {
-      if (checkpoint.id != i || checkpoint.State != 0) continue;
-      checkpoint.State = 1;
-      return;
-    }
+    CheckpointData::Checkpoint* checkpoint = progress.Find(i);
+    if (!checkpoint || checkpoint->State != 0) continue;
+    checkpoint->State = 1;
+    return;
   }
 }

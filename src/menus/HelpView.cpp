@@ -1,6 +1,7 @@
 #include "menus/HelpView.h"
 
 #include "menus/HelpEntity.h"
+#include "pagekit/PageButtons.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
@@ -18,10 +19,8 @@ engine::GameObject* At(const std::vector<engine::Handle<engine::GameObject>>& ob
 void HelpView::OnCreated() {
   Entity = engine::HandleOf(G->GetComponent<HelpEntity>());
   if (!Entity) return;
-  if (Entity->guanBi) Entity->guanBi->onClick.AddListener([this] { GuanBi(); });
-  const Action actions[] = {[this] { FangDa(); }, [this] { FangDaOV(); }};
-  for (std::size_t i = 0; i < Entity->buttons.size() && i < std::size(actions); ++i)
-    if (Entity->buttons[i]) Entity->buttons[i]->onClick.AddListener(actions[i]);
+  BindButton(Entity->guanBi, [this] { GuanBi(); });
+  BindButtons(Entity->buttons, {[this] { FangDa(); }, [this] { FangDaOV(); }});
 }
 
 void HelpView::OnStarted() {

@@ -9,6 +9,7 @@
 #include "menus/MainUIEntity.h"
 #include "menus/PlaceholderPages.h"
 #include "menus/SettingsView.h"
+#include "pagekit/PageButtons.h"
 #include "platform/scene/GameObject.h"
 
 namespace {
@@ -20,11 +21,9 @@ constexpr std::size_t kLuckDrawButton = 5;
 void MainUIView::OnCreated() {
   Entity = engine::HandleOf(G->GetComponent<MainUIEntity>());
   if (!Entity) return;
-  const Action actions[] = {[this] { HuoDong(); }, [this] { ShangCheng(); },
-                            [this] { BangZhu(); }, [this] { SheZi(); },
-                            [this] { GuanQiu(); }, [this] { ChouJiang(); }};
-  for (std::size_t i = 0; i < Entity->buttons.size() && i < std::size(actions); ++i)
-    if (Entity->buttons[i]) Entity->buttons[i]->onClick.AddListener(actions[i]);
+  BindButtons(Entity->buttons,
+              {[this] { HuoDong(); }, [this] { ShangCheng(); }, [this] { BangZhu(); },
+               [this] { SheZi(); }, [this] { GuanQiu(); }, [this] { ChouJiang(); }});
 }
 
 void MainUIView::OnEnabled() {

@@ -1,13 +1,14 @@
 #include "menus/PlaceholderPages.h"
 
 #include "menus/MainUIView.h"
+#include "pagekit/PageButtons.h"
 #include "platform/scene/GameObject.h"
 
 namespace {
 
 void BindClose(engine::GameObject& page, const BaseActivity::Action& close) {
   auto* entity = page.GetComponent<PlaceholderPageEntity>();
-  if (entity && entity->guanBi) entity->guanBi->onClick.AddListener(close);
+  if (entity) BindButton(entity->guanBi, close);
 }
 
 }  // namespace

@@ -21,10 +21,4 @@ class SettingsView : public BaseActivityUI {
  protected:
   void OnCreated() override;
   void OnStarted() override;
-
- private:
-  /// Shows mark `first` (sounding) or mark `first` + 1 (muted).
-  void ShowMarks(std::size_t first, bool muted);
-  /// Flips the mute flag of the music (true) or effect channel; the new flag.
-  static bool Toggle(bool music);
 };

@@ -129,6 +129,24 @@ TEST_F(RecordTest, CheckpointInitialBuildsTheLevelListOnce) {
   EXPECT_EQ((*data.checkpoints)[1].State, 2);
 }
 
+// Pages look levels up by id; a damaged list may hold an id twice, and every page must agree on
+// which entry counts: the first, the one KeepInRange keeps.
+TEST_F(RecordTest, CheckpointFindTakesTheFirstEntryOfAnId) {
+  CheckpointData& data = Data<CheckpointData>::Instance();
+  EXPECT_EQ(data.Find(0), nullptr) << "no list yet";
+  data.checkpoints.emplace();
+  for (auto [id, grade] : {std::pair{1, 3}, {0, 1}, {1, 2}}) {
+    CheckpointData::Checkpoint& entry = data.checkpoints->emplace_back(id);
+    entry.Grade = grade;
+  }
+  ASSERT_NE(data.Find(1), nullptr);
+  EXPECT_EQ(data.Find(1)->Grade, 3);
+  EXPECT_EQ(data.Find(0)->Grade, 1);
+  EXPECT_EQ(data.Find(2), nullptr);
+  data.KeepInRange();
+  EXPECT_EQ(data.Find(1)->Grade, 3) << "the entry KeepInRange keeps is the one found";
+}
+
 // A stored list from a version with fewer levels gains the levels it lacks and loses nothing.
 TEST_F(RecordTest, CheckpointInitialCompletesAShorterStoredList) {
   struct Case {

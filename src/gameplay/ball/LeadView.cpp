@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 #include <string_view>
 
+#include "data/PlayerPrefsSaveKey.h"
 #include "framework/ui/BaseActivityUI.h"
 #include "gameplay/ball/YiDongEntity.h"
 #include "gameplay/clock/GameTimeView.h"
@@ -72,7 +73,7 @@ void LeadView::Entering(engine::Collider& other) {
   engine::GameObject& object = other.GetGameObject();
   if (Has(object, "Coin")) {
     _SetActive(false, &object);
-    Publish("TotalCoins");
+    Publish(PlayerPrefsSaveKey::TotalCoins);
     SDK::AudioClass::Instance().Play_SoundEffects(kCoinSound);
   } else if (Has(object, "SiWan")) {
     BaseActivityUI::ShowPage<OverView>(BaseActivityUI::UIType::Normal);

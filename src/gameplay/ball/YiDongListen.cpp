@@ -1,5 +1,6 @@
 #include "gameplay/ball/YiDongListen.h"
 
+#include "data/PlayerPrefsSaveKey.h"
 #include "gameplay/ball/YiDongView.h"
 
 void YiDongListen::GetView() {
@@ -7,6 +8,8 @@ void YiDongListen::GetView() {
 }
 
 void YiDongListen::AddListen() {
-  AddReceiptInfoList("Resurrection", MyAction<>([this] { View->Resurrection(); }));
-  AddReceiptInfoList("GravityInduction", MyAction<>([this] { View->GravityInduction(); }));
+  AddReceiptInfoList(PlayerPrefsSaveKey::Resurrection,
+                     MyAction<>([this] { View->Resurrection(); }));
+  AddReceiptInfoList(PlayerPrefsSaveKey::GravityInduction,
+                     MyAction<>([this] { View->GravityInduction(); }));
 }

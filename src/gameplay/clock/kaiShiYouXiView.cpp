@@ -1,15 +1,17 @@
 #include "gameplay/clock/kaiShiYouXiView.h"
 
+#include "data/PlayerPrefsSaveKey.h"
 #include "gameplay/clock/GameTimeView.h"
 #include "gameplay/clock/kaiShiYouXiEntity.h"
+#include "pagekit/PageButtons.h"
 
 void kaiShiYouXiView::KaiSi() {
   GameTimeView::kaiShiYouXi = true;
   Hide();
-  Publish("GravityInduction");
+  Publish(PlayerPrefsSaveKey::GravityInduction);
 }
 
 void kaiShiYouXiView::OnCreated() {
   Entity = engine::HandleOf(G->GetComponent<kaiShiYouXiEntity>());
-  if (Entity && Entity->button) Entity->button->onClick.AddListener([this] { KaiSi(); });
+  if (Entity) BindButton(Entity->button, [this] { KaiSi(); });
 }

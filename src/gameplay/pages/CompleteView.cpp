@@ -7,30 +7,17 @@
 #include "gameplay/clock/GameTimeView.h"
 #include "gameplay/pages/CompleteEntity.h"
 #include "gameplay/pages/LevelRoute.h"
+#include "pagekit/PageButtons.h"
 #include "platform/scene/GameObject.h"
 #include "services/ads/TuoZhan.h"
 #include "services/analytics/AnalyticsReporter.h"
 #include "services/audio/AudioClass.h"
 
-namespace {
-
-CheckpointData::Checkpoint* Record(CheckpointData& progress, std::int32_t id) {
-  if (!progress.checkpoints) return nullptr;
-  for (CheckpointData::Checkpoint& record : *progress.checkpoints)
-    if (record.id == id) return &record;
-  return nullptr;
-}
-
-}  // namespace
-
 void CompleteView::OnCreated() {
   Entity = engine::HandleOf(G->GetComponent<CompleteEntity>());
-  if (Entity) {
-    const Action actions[] = {[this] { FanHui(); }, [this] { CongXing(); },
-                              [this] { XiaYiGuan(); }};
-    for (std::size_t i = 0; i < Entity->buttons.size() && i < std::size(actions); ++i)
-      if (Entity->buttons[i]) Entity->buttons[i]->onClick.AddListener(actions[i]);
-  }
+  if (Entity)
+    BindButtons(Entity->buttons,
+                {[this] { FanHui(); }, [this] { CongXing(); }, [this] { XiaYiGuan(); }});
   const std::int32_t level = Data<CheckpointData>::Instance().checkpoint_int;
   Param = LevelRoute::Row(level);
   TuoZhan::Instance().JiLi();
@@ -51,8 +38,8 @@ void CompleteView::Settle() {
     SetText(2, "0");
     return;
   }
-  if (CheckpointData::Checkpoint* current = Record(progress, level - 1)) current->State = 2;
-  CheckpointData::Checkpoint* next = Record(progress, level);
+  if (CheckpointData::Checkpoint* current = progress.Find(level - 1)) current->State = 2;
+  CheckpointData::Checkpoint* next = progress.Find(level);
   const bool firstTime = next && next->State == 0;
   if (firstTime) {
     next->State = 1;
@@ -61,7 +48,7 @@ void CompleteView::Settle() {
   SetText(2, std::to_string(firstTime ? Param->Reward : 0));
   // The stored grade only rises; a −1 grade never lowers it.
   const int grade = Star();
-  if (CheckpointData::Checkpoint* current = Record(progress, level - 1))
+  if (CheckpointData::Checkpoint* current = progress.Find(level - 1))
     if (current->Grade < grade) current->Grade = grade;
 }
 

@@ -1,5 +1,6 @@
 #include "gameplay/pages/GameUIListen.h"
 
+#include "data/PlayerPrefsSaveKey.h"
 #include "gameplay/pages/GameUIView.h"
 
 void GameUIListen::GetView() {
@@ -7,5 +8,6 @@ void GameUIListen::GetView() {
 }
 
 void GameUIListen::AddListen() {
-  AddReceiptInfoList("TotalCoins", MyAction<>([this] { View->TotalCoinsUpdate(); }));
+  AddReceiptInfoList(PlayerPrefsSaveKey::TotalCoins,
+                     MyAction<>([this] { View->TotalCoinsUpdate(); }));
 }

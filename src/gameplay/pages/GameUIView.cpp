@@ -5,12 +5,14 @@
 #include <string>
 
 #include "data/CheckpointData.h"
+#include "data/PlayerPrefsSaveKey.h"
 #include "data/SetUpData.h"
 #include "gameplay/clock/GameTimeView.h"
 #include "gameplay/pages/CompleteView.h"
 #include "gameplay/pages/GameUIEntity.h"
 #include "gameplay/pages/LevelRoute.h"
 #include "gameplay/pages/SuspendView.h"
+#include "pagekit/PageButtons.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
@@ -31,8 +33,8 @@ std::string CoinText(float coins) {
 void GameUIView::OnCreated() {
   Entity = engine::HandleOf(G->GetComponent<GameUIEntity>());
   if (!Entity) return;
-  if (Entity->button) Entity->button->onClick.AddListener([this] { ZanTin(); });
-  if (Entity->button1) Entity->button1->onClick.AddListener([this] { KongZi(); });
+  BindButton(Entity->button, [this] { ZanTin(); });
+  BindButton(Entity->button1, [this] { KongZi(); });
   AtEnd([this] { DropBackHandler(); });
 }
 
@@ -102,5 +104,5 @@ void GameUIView::UPKongZi() {
     stick->SetActive(joystick);
   // Entering joystick mode takes the tilt neutral, so a later switch to tilt steers from the
   // attitude the phone had then.
-  if (joystick) Publish("GravityInduction");
+  if (joystick) Publish(PlayerPrefsSaveKey::GravityInduction);
 }

@@ -7,8 +7,8 @@
 #include "framework/ui/BaseActivityUI.h"
 #include "gameplay/clock/GameTimeView.h"
 #include "level/CheckpointView.h"
-#include "menus/ChooseLevelView.h"
 #include "platform/core/Log.h"
+#include "services/audio/AudioClass.h"
 
 namespace {
 
@@ -30,6 +30,13 @@ bool LevelRoute::IsLast(std::int32_t level) {
   return level >= GameController::CheckpointZong;
 }
 
+void LevelRoute::Enter(std::int32_t level) {
+  BaseActivity::_SetActive(false, GameController::roots[0].Get());
+  engine::GameObject* holder = BaseActivity::_SetActive(true, GameController::roots[1].Get());
+  if (auto loader = BaseActivity::GetClassObject<CheckpointView>(holder)) loader->Up(level);
+  SDK::AudioClass::Instance().SuiJi_BeiJing();
+}
+
 void LevelRoute::Play(std::int32_t level) {
   GameTimeView::kaiShiYouXi = true;
   if (auto loader = Loader()) loader->Up(level);
@@ -44,5 +51,6 @@ void LevelRoute::ToMenu() {
 
 void LevelRoute::ToLevelSelect() {
   ToMenu();
-  BaseActivityUI::ShowPage<ChooseLevelView>(BaseActivityUI::UIType::Normal);
+  // The level select is a menu page, above the in-game pages: shown by name.
+  BaseActivityUI::ShowPageNamed("ChooseLevelView", BaseActivityUI::UIType::Normal);
 }

@@ -1,12 +1,12 @@
 #include "gameplay/pages/OverView.h"
 
-#include <memory>
-
 #include "data/CheckpointData.h"
+#include "data/PlayerPrefsSaveKey.h"
 #include "gameplay/clock/kaiShiYouXiView.h"
 #include "gameplay/pages/LevelRoute.h"
 #include "gameplay/pages/OverEntity.h"
-#include "pagekit/TipsView.h"
+#include "pagekit/PageButtons.h"
+#include "pagekit/RewardOrTip.h"
 #include "platform/scene/GameObject.h"
 #include "services/ads/TuoZhan.h"
 #include "services/analytics/AnalyticsReporter.h"
@@ -16,17 +16,13 @@ namespace {
 
 /// Audio id of the failure music.
 constexpr std::int32_t kFailureMusic = 2;
-/// Text id of "no rewarded video is ready".
-constexpr std::int32_t kNoVideoTip = 35;
 
 }  // namespace
 
 void OverView::OnCreated() {
   Entity = engine::HandleOf(G->GetComponent<OverEntity>());
   if (!Entity) return;
-  const Action actions[] = {[this] { CaiDan(); }, [this] { ChongZhi(); }, [this] { FuHuo(); }};
-  for (std::size_t i = 0; i < Entity->buttons.size() && i < std::size(actions); ++i)
-    if (Entity->buttons[i]) Entity->buttons[i]->onClick.AddListener(actions[i]);
+  BindButtons(Entity->buttons, {[this] { CaiDan(); }, [this] { ChongZhi(); }, [this] { FuHuo(); }});
 }
 
 void OverView::OnEnabled() {
@@ -42,20 +38,11 @@ void OverView::OnDisabled() {
 }
 
 void OverView::FuHuo() {
-  TuoZhan& ads = TuoZhan::Instance();
-  if (!ads.rewardBasedVideo_bool) {
-    TipsView::ShowText(kNoVideoTip);
-    return;
-  }
-  // The reward comes frames later; by then the level may have been left and the page gone.
-  std::weak_ptr<BaseActivity> page = weak_from_this();
-  ads.ShowRewardVideo([page] {
-    if (auto view = std::static_pointer_cast<OverView>(page.lock())) view->FuHuo1();
-  });
+  ShowRewardOrTip(*this, [this] { FuHuo1(); });
 }
 
 void OverView::FuHuo1() {
-  Publish("Resurrection");
+  Publish(PlayerPrefsSaveKey::Resurrection);
   Hide();
   ShowPage<kaiShiYouXiView>(UIType::BaseRoot);
 }

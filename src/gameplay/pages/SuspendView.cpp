@@ -1,28 +1,19 @@
 #include "gameplay/pages/SuspendView.h"
 
 #include "data/CheckpointData.h"
-#include "data/SetUpData.h"
 #include "gameplay/clock/GameTimeView.h"
 #include "gameplay/pages/LevelRoute.h"
 #include "gameplay/pages/SuspendEntity.h"
+#include "pagekit/PageButtons.h"
+#include "pagekit/SoundSwitches.h"
 #include "platform/scene/GameObject.h"
-#include "services/audio/AudioClass.h"
-
-namespace {
-
-constexpr std::size_t kMusicIcons = 0;
-constexpr std::size_t kEffectIcons = 2;
-
-}  // namespace
 
 void SuspendView::OnCreated() {
   Entity = engine::HandleOf(G->GetComponent<SuspendEntity>());
   if (!Entity) return;
-  if (Entity->guanBi) Entity->guanBi->onClick.AddListener([this] { GuanBi(); });
-  const Action actions[] = {[this] { YingYue(); }, [this] { YingXiao(); }, [this] { CongXin(); },
-                            [this] { FanHui(); }};
-  for (std::size_t i = 0; i < Entity->buttons.size() && i < std::size(actions); ++i)
-    if (Entity->buttons[i]) Entity->buttons[i]->onClick.AddListener(actions[i]);
+  BindButton(Entity->guanBi, [this] { GuanBi(); });
+  BindButtons(Entity->buttons, {[this] { YingYue(); }, [this] { YingXiao(); },
+                                [this] { CongXin(); }, [this] { FanHui(); }});
 }
 
 void SuspendView::OnEnabled() {
@@ -31,9 +22,7 @@ void SuspendView::OnEnabled() {
 }
 
 void SuspendView::RefreshWithData() {
-  const SetUpData& settings = Data<SetUpData>::Instance();
-  ShowChannelIcons(kMusicIcons, settings.YingYue);
-  ShowChannelIcons(kEffectIcons, settings.YingXiao);
+  if (Entity) SoundSwitches::Show(Entity->gameObjects);
 }
 
 void SuspendView::GuanBi() {
@@ -42,15 +31,11 @@ void SuspendView::GuanBi() {
 }
 
 void SuspendView::YingYue() {
-  const bool muted = ToggleChannel(true);
-  ShowChannelIcons(kMusicIcons, muted);
-  Data<SetUpData>::Instance().YingYue = muted;
+  if (Entity) SoundSwitches::Toggle(true, Entity->gameObjects);
 }
 
 void SuspendView::YingXiao() {
-  const bool muted = ToggleChannel(false);
-  ShowChannelIcons(kEffectIcons, muted);
-  Data<SetUpData>::Instance().YingXiao = muted;
+  if (Entity) SoundSwitches::Toggle(false, Entity->gameObjects);
 }
 
 void SuspendView::CongXin() {
@@ -59,17 +44,4 @@ void SuspendView::CongXin() {
 
 void SuspendView::FanHui() {
   LevelRoute::ToMenu();
-}
-
-bool SuspendView::ToggleChannel(bool music) {
-  SDK::AudioClass& audio = SDK::AudioClass::Instance();
-  audio.PlayStop(music, !audio.State(music));
-  // Stored as the channel reports it, so the setting never drifts from what is heard.
-  return audio.State(music);
-}
-
-void SuspendView::ShowChannelIcons(std::size_t on, bool muted) {
-  if (!Entity || Entity->gameObjects.size() < on + 2) return;
-  if (engine::GameObject* sounding = Entity->gameObjects[on].Get()) sounding->SetActive(!muted);
-  if (engine::GameObject* silent = Entity->gameObjects[on + 1].Get()) silent->SetActive(muted);
 }

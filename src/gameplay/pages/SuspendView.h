@@ -28,10 +28,4 @@ class SuspendView : public BaseActivityUI {
  protected:
   void OnCreated() override;
   void OnEnabled() override;
-
- private:
-  /// Flips the mute of the music (true) or effect channel; returns the channel's new state.
-  static bool ToggleChannel(bool music);
-  /// Shows icon `on` while the channel sounds and icon `on` + 1 while it is muted.
-  void ShowChannelIcons(std::size_t on, bool muted);
 };

@@ -55,6 +55,19 @@ TEST_F(OverViewTest, WithoutAReadyVideoTheReviveShowsTipThirtyFiveAndNothingElse
   EXPECT_TRUE(Reports().empty());
 }
 
+TEST_F(OverViewTest, ARewardThatComesAfterThePageWentRevivesNothing) {
+  engine::GameObject& page = Die();
+  ads_->video->Loaded();
+  Press(page, "Revive");
+  ads_->video->Opened();
+  BaseActivity::_Destroy(&page);
+  Frames(1);
+  ads_->video->Rewarded();
+  Frames(2);
+  EXPECT_EQ(*revives_, 0);
+  EXPECT_FALSE(Shown<kaiShiYouXiView>());
+}
+
 TEST_F(OverViewTest, AVideoClosedBeforeItsRewardLeavesThePageOpen) {
   engine::GameObject& page = Die();
   ads_->video->Loaded();
