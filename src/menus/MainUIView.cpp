@@ -6,6 +6,7 @@
 #include "framework/tween/Dynamic_Transform.h"
 #include "menus/ChooseLevelView.h"
 #include "menus/HelpView.h"
+#include "menus/LuckDrawView.h"
 #include "menus/MainUIEntity.h"
 #include "menus/PlaceholderPages.h"
 #include "menus/SettingsView.h"

@@ -6,6 +6,8 @@
 #include "menus/ChooseLevelView.h"
 #include "menus/HelpEntity.h"
 #include "menus/HelpView.h"
+#include "menus/LuckDrawEntity.h"
+#include "menus/LuckDrawView.h"
 #include "menus/MainUIEntity.h"
 #include "menus/MainUIListen.h"
 #include "menus/MainUIView.h"
@@ -50,8 +52,13 @@ void RegisterMenusTypes() {
       .Field("guanBi", &SettingsEntity::guanBi)
       .Field("buttons", &SettingsEntity::buttons)
       .Field("gameObjects", &SettingsEntity::gameObjects);
+  ComponentRegistry::Register<LuckDrawEntity>("LuckDrawEntity")
+      .Field("ShuJu", &LuckDrawEntity::ShuJu)
+      .Field("image_Sprite", &LuckDrawEntity::image_Sprite)
+      .Field("DingShiQi_int", &LuckDrawEntity::DingShiQi_int)
+      .Field("QianShu", &LuckDrawEntity::QianShu)
+      .Field("button_Anjian", &LuckDrawEntity::button_Anjian);
   RegisterPlaceholderEntity<SignInEntity>("SignInEntity");
-  RegisterPlaceholderEntity<LuckDrawEntity>("LuckDrawEntity");
   RegisterPlaceholderEntity<ShoppingEntity>("ShoppingEntity");
 
   ViewRegistry::RegisterView<MainUIView>("MainUIView", "BaseActivityUI");

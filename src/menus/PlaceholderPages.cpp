@@ -17,10 +17,6 @@ void SignInView::OnCreated() {
   BindClose(*G, [this] { BaseActivityUI::Hide(G.Get(), 1.0f); });
 }
 
-void LuckDrawView::OnCreated() {
-  BindClose(*G, [this] { BaseActivityUI::Hide(G.Get(), 1.0f); });
-}
-
 void ShoppingView::OnCreated() {
   BindClose(*G, [this] {
     BaseActivityUI::Hide(G.Get(), 1.0f);

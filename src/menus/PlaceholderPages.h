@@ -5,7 +5,7 @@
 #include "platform/scene/Handle.h"
 #include "platform/ui/Button.h"
 
-// Stand-ins for the sign-in, lucky-draw and shop pages, so that the menu's doors open somewhere
+// Stand-ins for the sign-in and shop pages, so that the menu's doors open somewhere
 // until those pages are built. Each shows its title and a close button, nothing more.
 
 /// The stand-in pages' editor-set references.
@@ -16,17 +16,10 @@ class PlaceholderPageEntity : public engine::Behaviour {
 };
 
 class SignInEntity : public PlaceholderPageEntity {};
-class LuckDrawEntity : public PlaceholderPageEntity {};
 class ShoppingEntity : public PlaceholderPageEntity {};
 
 /// Stand-in of the daily sign-in page.
 class SignInView : public BaseActivityUI {
- protected:
-  void OnCreated() override;
-};
-
-/// Stand-in of the lucky-draw page.
-class LuckDrawView : public BaseActivityUI {
  protected:
   void OnCreated() override;
 };

@@ -5,6 +5,7 @@
 #include "framework/PublishSubscribeSystem.h"
 #include "menus/ChooseLevelView.h"
 #include "menus/HelpView.h"
+#include "menus/LuckDrawView.h"
 #include "menus/MainUIEntity.h"
 #include "menus/MainUIView.h"
 #include "menus/PlaceholderPages.h"
