@@ -1,5 +1,6 @@
 #include "platform/scene/FieldCodec.h"
 
+#include "platform/core/HtmlColour.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
@@ -7,27 +8,6 @@
 
 namespace engine {
 namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// "#rrggbb" or "#rrggbbaa" as a colour with components in [0, 1].
-bool ParseHexColour(const std::string& text, glm::vec4& colour) {
-  if (text.size() != 7 && text.size() != 9) return false;
-  glm::vec4 parsed(1.0f);
-  for (std::size_t i = 1, component = 0; i < text.size(); i += 2, ++component) {
-    int high = HexDigit(text[i]);
-    int low = HexDigit(text[i + 1]);
-    if (high < 0 || low < 0) return false;
-    parsed[glm::length_t(component)] = float(high * 16 + low) / 255.0f;
-  }
-  colour = parsed;
-  return true;
-}
 
 // `count` numbers of a JSON array, each within the float range.
 bool ReadFloats(const nlohmann::json& json, std::size_t count, float* out) {
@@ -82,7 +62,12 @@ template <glm::length_t N>
 void FieldCodec<glm::vec<N, float, glm::defaultp>>::Read(const nlohmann::json& json, Vec& value,
                                                          BindContext& context) {
   if constexpr (N == 4) {
-    if (json.is_string() && ParseHexColour(json.get<std::string>(), value)) return;
+    if (json.is_string()) {
+      if (auto colour = ParseHtmlColour(json.get_ref<const std::string&>())) {
+        value = *colour;
+        return;
+      }
+    }
   }
   Vec read;
   if (ReadFloats(json, std::size_t(N), &read[0]))

@@ -2,29 +2,13 @@
 
 #include <optional>
 
+#include "platform/core/HtmlColour.h"
+
 namespace engine {
 namespace {
 
 constexpr std::string_view kOpenPrefix = "<color=";
 constexpr std::string_view kClose = "</color>";
-
-std::optional<glm::vec4> ParseHexColour(std::string_view text) {
-  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-  glm::vec4 colour(1.0f);
-  for (std::size_t i = 1; i < text.size(); i += 2) {
-    int value = 0;
-    for (char c : text.substr(i, 2)) {
-      int digit = c >= '0' && c <= '9'   ? c - '0'
-                  : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                  : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                         : -1;
-      if (digit < 0) return std::nullopt;
-      value = value * 16 + digit;
-    }
-    colour[glm::length_t(i / 2)] = float(value) / 255.0f;
-  }
-  return colour;
-}
 
 enum class TokenKind { Literal, Open, Close };
 
@@ -42,7 +26,7 @@ std::optional<Token> ReadTag(std::string_view text) {
   std::size_t end = text.find('>');
   if (end == std::string_view::npos) return std::nullopt;
   std::optional<glm::vec4> colour =
-      ParseHexColour(text.substr(kOpenPrefix.size(), end - kOpenPrefix.size()));
+      ParseHtmlColour(text.substr(kOpenPrefix.size(), end - kOpenPrefix.size()));
   if (!colour) return std::nullopt;
   return Token{TokenKind::Open, text.substr(0, end + 1), *colour};
 }
