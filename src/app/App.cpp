@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -31,16 +32,25 @@ namespace {
 
 std::atomic<bool> stopRequested{false};
 
+/// The whole positive number below `limit` in the environment variable `name`, if there is one.
+std::optional<long> PositiveFromEnvironment(const char* name, long limit) {
+  const char* text = std::getenv(name);
+  if (!text || !*text) return std::nullopt;
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (*end != '\0' || value <= 0 || value >= limit) return std::nullopt;
+  return value;
+}
+
 /// The network-time server: the build's, unless ROLLAWAY_NTP_HOST / ROLLAWAY_NTP_PORT name another
-/// (the end-to-end tests point it at a closed loopback port so that no run touches the network).
+/// (the end-to-end tests point it at a loopback port so that no run touches the network) or
+/// ROLLAWAY_NTP_RETRY_MS asks again sooner while no time is known.
 Tool::NtpServer NtpServerFromEnvironment() {
   Tool::NtpServer server = Tool::NtpServer::FromBuildSettings();
   if (const char* host = std::getenv("ROLLAWAY_NTP_HOST"); host && *host) server.host = host;
-  if (const char* port = std::getenv("ROLLAWAY_NTP_PORT"); port && *port) {
-    char* end = nullptr;
-    const long value = std::strtol(port, &end, 10);
-    if (*end == '\0' && value > 0 && value < 65536) server.port = int(value);
-  }
+  if (auto port = PositiveFromEnvironment("ROLLAWAY_NTP_PORT", 65536)) server.port = int(*port);
+  if (auto retry = PositiveFromEnvironment("ROLLAWAY_NTP_RETRY_MS", 24L * 3600 * 1000))
+    server.retryInterval = std::chrono::milliseconds{*retry};
   return server;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "framework/Administration_Update.h"
+#include "framework/PublishSubscribeSystem.h"
 #include "platform/runtime/Runtime.h"
 
 namespace {
@@ -60,11 +61,13 @@ void GameTimer::Step(float realSeconds) {
     if (timeStamp == 0 && fetched > 0) {
       timeStamp = fetched;
       fractionalSeconds_ = 0.0;
+      PublishSubscribeSystem::Instance().Publish(kTimeStampValid);
     }
   }
   if (timeStamp == 0) {
     secondsSinceAttempt_ += realSeconds;
-    if (!exchange_.valid() && secondsSinceAttempt_ >= kRetrySeconds) StartExchange();
+    const float retrySeconds = duration<float>(server_.retryInterval).count();
+    if (!exchange_.valid() && secondsSinceAttempt_ >= retrySeconds) StartExchange();
     return;
   }
   fractionalSeconds_ += realSeconds;

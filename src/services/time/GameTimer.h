@@ -17,11 +17,13 @@ class Administration_Update;
 /// then carried forward by the frame time, and the same-day test of the daily sign-in.
 ///
 /// The exchange runs on a worker thread and the per-frame step picks up its result, so a slow or
-/// silent server never stalls a frame; while no time is known the exchange is retried every
-/// kRetrySeconds rather than every frame.
+/// silent server never stalls a frame; while no time is known the exchange is retried after the
+/// server's retry interval rather than every frame.
 class GameTimer : public Singleton<GameTimer> {
  public:
-  static constexpr float kRetrySeconds = 10.0f;
+  /// The bus event published once, in the frame in which the stamp first becomes valid, so that
+  /// a page waiting for the time can refresh itself.
+  static constexpr const char* kTimeStampValid = "TimeStampValid";
 
   GameTimer();
   /// Takes its step out of the scheduler, when the scheduler is still there.

@@ -84,7 +84,10 @@ std::optional<Packet> Exchange(const NtpServer& server) {
 }  // namespace
 
 NtpServer NtpServer::FromBuildSettings() {
-  return NtpServer{.host = BuildSettings::kNtpHost, .port = BuildSettings::kNtpPort};
+  return NtpServer{
+      .host = BuildSettings::kNtpHost,
+      .port = BuildSettings::kNtpPort,
+      .retryInterval = std::chrono::milliseconds{BuildSettings::kNtpRetryMilliseconds}};
 }
 
 DateTime GetNetworkTime() {

@@ -12,12 +12,14 @@ namespace Tool {
 /// True when a network-time request may start; false while an exchange is in progress.
 inline std::atomic<bool> Time_Bool{true};
 
-/// The NTP server and how long to wait for its reply. The defaults are the build settings and
-/// the 3 s receive time-out; tests point it at a responder of their own on the loopback address.
+/// The NTP server, how long to wait for its reply and, while no time is known, how long GameTimer
+/// waits before it asks again. The defaults are the build settings and the 3 s receive time-out;
+/// tests point it at a responder of their own on the loopback address and ask again sooner.
 struct NtpServer {
   std::string host;
   int port;
   std::chrono::milliseconds receiveTimeout{3000};
+  std::chrono::milliseconds retryInterval{10000};
 
   static NtpServer FromBuildSettings();
 };

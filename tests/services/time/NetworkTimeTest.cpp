@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "framework/Administration_Update.h"
+#include "framework/PublishSubscribeSystem.h"
 #include "platform/core/Log.h"
 #include "services/time/GameTimer.h"
 #include "services/time/NetworkTime.h"
@@ -33,13 +34,17 @@ class NetworkTimeTest : public testsupport::RuntimeTest {
   void TearDown() override {
     GameTimer::ResetForTests();
     SDK::Administration_Update::ResetForTests();
+    PublishSubscribeSystem::ResetForTests();
   }
   static void SetZone(const char* zone) {
     ::setenv("TZ", zone, 1);
     ::tzset();
   }
-  static Tool::NtpServer Loopback(int port) {
-    return Tool::NtpServer{.host = "127.0.0.1", .port = port, .receiveTimeout = milliseconds{200}};
+  static Tool::NtpServer Loopback(int port, milliseconds retryInterval = milliseconds{10000}) {
+    return Tool::NtpServer{.host = "127.0.0.1",
+                           .port = port,
+                           .receiveTimeout = milliseconds{200},
+                           .retryInterval = retryInterval};
   }
 };
 
@@ -182,6 +187,28 @@ TEST_F(NetworkTimeTest, GameTimerStaysInvalidWithoutAReply) {
   EXPECT_FALSE(timer.TimeStamp_Bool());
   // Well inside the retry interval: the first exchange is the only one.
   EXPECT_LE(silent.WellFormedRequests(), 1);
+}
+
+TEST_F(NetworkTimeTest, AServerThatAnswersLateIsAskedAgainAndTheValidStampIsAnnouncedOnce) {
+  NtpResponder responder({});
+  GameTimer& timer = GameTimer::Instance();
+  timer.UseServer(Loopback(responder.Port(), milliseconds{50}));
+  int announced = 0;
+  PublishSubscribeSystem::Instance().Subscribe(GameTimer::kTimeStampValid,
+                                               MyAction<>([&announced] { ++announced; }));
+  timer.Init();
+  // The silent server's first exchange times out; then the server starts answering.
+  for (int i = 0; i < 400 && responder.WellFormedRequests() == 0; ++i)
+    std::this_thread::sleep_for(milliseconds{1});
+  responder.SetReply(NtpResponder::Reply(k2024InNtpSeconds, 0));
+  for (int i = 0; i < 2000 && !timer.TimeStamp_Bool(); ++i) {
+    timer.Step(0.01f);
+    std::this_thread::sleep_for(milliseconds{1});
+  }
+  ASSERT_TRUE(timer.TimeStamp_Bool()) << "asked again after the short interval";
+  EXPECT_GE(responder.WellFormedRequests(), 2);
+  for (int frame = 0; frame < 120; ++frame) timer.Step(1.0f / 60.0f);
+  EXPECT_EQ(announced, 1);
 }
 
 }  // namespace

@@ -6,11 +6,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 /// A one-socket NTP server on 127.0.0.1 that answers every request with `reply` (nothing when it
-/// is empty) and counts the well-formed client requests it saw.
+/// is empty; SetReply changes it while it runs) and counts the well-formed client requests it saw.
 class NtpResponder {
  public:
   explicit NtpResponder(std::vector<unsigned char> reply) : reply_(std::move(reply)) {
@@ -31,6 +32,10 @@ class NtpResponder {
   }
 
   int Port() const { return port_; }
+  void SetReply(std::vector<unsigned char> reply) {
+    std::lock_guard lock(mutex_);
+    reply_ = std::move(reply);
+  }
   int WellFormedRequests() const { return wellFormed_; }
 
   /// A full reply whose transmit stamp is `seconds` and `fraction` (both since 1900, big-endian).
@@ -54,11 +59,13 @@ class NtpResponder {
           ::recvfrom(fd_, request, sizeof request, 0, reinterpret_cast<sockaddr*>(&from), &size);
       if (got <= 0) return;
       if (got == 48 && request[0] == 0x1B) ++wellFormed_;
+      std::lock_guard lock(mutex_);
       if (!reply_.empty())
         ::sendto(fd_, reply_.data(), reply_.size(), 0, reinterpret_cast<sockaddr*>(&from), size);
     }
   }
 
+  std::mutex mutex_;
   std::vector<unsigned char> reply_;
   int fd_ = -1;
   int port_ = 0;
