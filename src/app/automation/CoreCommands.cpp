@@ -1,5 +1,8 @@
 #include "app/automation/CoreCommands.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/automation/AutomationContext.h"
 #include "app/automation/AutomationDriver.h"
 #include "app/automation/CommandArgs.h"
@@ -12,11 +15,24 @@
 
 namespace {
 
+constexpr int kLongestSleepMilliseconds = 60000;
+
 CommandOutcome Wait(const ScriptCommand& command) {
   std::optional<int> frames =
       command.args.size() == 1 ? CommandArgs::Int(command.args[0]) : std::nullopt;
   if (!frames || *frames < 0) return CommandOutcome::Fail(CommandArgs::Usage(command, "FRAMES"));
   return {.frames = *frames};
+}
+
+// Lets work that runs off the main loop (the network-time exchange, file reads) finish before
+// the next frame, which headless runs would otherwise reach in microseconds.
+CommandOutcome Sleep(const ScriptCommand& command) {
+  std::optional<int> milliseconds =
+      command.args.size() == 1 ? CommandArgs::Int(command.args[0]) : std::nullopt;
+  if (!milliseconds || *milliseconds < 0 || *milliseconds > kLongestSleepMilliseconds)
+    return CommandOutcome::Fail(CommandArgs::Usage(command, "MILLISECONDS"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(*milliseconds));
+  return {};
 }
 
 CommandOutcome App(AutomationContext& context, const ScriptCommand& command) {
@@ -65,6 +81,7 @@ CommandOutcome Ad(AutomationContext& context, const ScriptCommand& command) {
 void AddCoreCommands(AutomationContext& context) {
   AutomationDriver& driver = context.driver;
   driver.AddCommand("wait", Wait);
+  driver.AddCommand("sleep", Sleep);
   driver.AddCommand("app", [&context](const ScriptCommand& c) { return App(context, c); });
   driver.AddCommand("dump", [&context](const ScriptCommand& c) { return Dump(context, c); });
   driver.AddCommand("screenshot",
