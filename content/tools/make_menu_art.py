@@ -109,6 +109,25 @@ def face(top, bottom):
     return 192, 192, pixel
 
 
+def day_card():
+    """A sign-in day card, light grey to white so that the page's tint (gold or white) shows
+    through; a faint band at the top holds the day's name."""
+    card = box(128, 146, 120, 140, 30)
+
+    def pixel(x, y):
+        light = 1.0 - 0.14 * (y / 296)
+        return layers((box(128, 152, 120, 140, 30), SHADE), (card, (light, light, light, 1)),
+                      (cut(card, box(128, 200, 130, 132)), (0.1, 0.2, 0.35, 0.14)))(x, y)
+    return 256, 296, pixel
+
+
+def claimed():
+    """The mark of a claimed day: a white tick on a green disc with a darker rim."""
+    tick = union(segment(40, 68, 58, 88, 16), segment(58, 88, 92, 44, 16))
+    return 128, 128, layers((circle(64, 67, 60), SHADE), (circle(64, 64, 60), (0.1, 0.5, 0.36, 1)),
+                            (circle(64, 64, 53), (0.16, 0.66, 0.48, 1)), (tick, WHITE))
+
+
 ART = {
     # A white rounded panel, drawn sliced (border 40) and tinted by the page.
     "Panel": (128, 128, layers((box(64, 64, 62, 62, 36), WHITE))),
@@ -118,6 +137,8 @@ ART = {
     "Stars1": badge(1),
     "Stars2": badge(2),
     "Stars3": badge(3),
+    "DayCard": day_card(),
+    "IconClaimed": claimed(),
     "IconSignIn": icon(cut(union(box(64, 70, 46, 40, 8), segment(40, 18, 40, 38, 10),
                                  segment(88, 18, 88, 38, 10)),
                            union(box(64, 80, 36, 22, 3), box(64, 44, 50, 2)))),

@@ -10,6 +10,7 @@
 #include "menus/MainUIEntity.h"
 #include "menus/PlaceholderPages.h"
 #include "menus/SettingsView.h"
+#include "menus/SignInView.h"
 #include "pagekit/PageButtons.h"
 #include "platform/scene/GameObject.h"
 

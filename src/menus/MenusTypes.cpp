@@ -14,6 +14,9 @@
 #include "menus/PlaceholderPages.h"
 #include "menus/SettingsEntity.h"
 #include "menus/SettingsView.h"
+#include "menus/SignInEntity.h"
+#include "menus/SignInListen.h"
+#include "menus/SignInView.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace {
@@ -58,7 +61,13 @@ void RegisterMenusTypes() {
       .Field("DingShiQi_int", &LuckDrawEntity::DingShiQi_int)
       .Field("QianShu", &LuckDrawEntity::QianShu)
       .Field("button_Anjian", &LuckDrawEntity::button_Anjian);
-  RegisterPlaceholderEntity<SignInEntity>("SignInEntity");
+  ComponentRegistry::Register<SignInEntity>("SignInEntity")
+      .Field("texts", &SignInEntity::texts)
+      .Field("qians", &SignInEntity::qians)
+      .Field("buttons", &SignInEntity::buttons)
+      .Field("gameObjects", &SignInEntity::gameObjects)
+      .Field("days", &SignInEntity::days)
+      .Field("statusLine", &SignInEntity::statusLine);
   RegisterPlaceholderEntity<ShoppingEntity>("ShoppingEntity");
 
   ViewRegistry::RegisterView<MainUIView>("MainUIView", "BaseActivityUI");
@@ -67,6 +76,7 @@ void RegisterMenusTypes() {
   ViewRegistry::RegisterView<HelpView>("HelpView", "BaseActivityUI");
   ViewRegistry::RegisterView<SettingsView>("SettingsView", "BaseActivityUI");
   ViewRegistry::RegisterView<SignInView>("SignInView", "BaseActivityUI");
+  ViewRegistry::RegisterListen<SignInListen>("SignInListen");
   ViewRegistry::RegisterView<LuckDrawView>("LuckDrawView", "BaseActivityUI");
   ViewRegistry::RegisterView<ShoppingView>("ShoppingView", "BaseActivityUI");
 }

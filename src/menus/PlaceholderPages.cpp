@@ -13,10 +13,6 @@ void BindClose(engine::GameObject& page, const BaseActivity::Action& close) {
 
 }  // namespace
 
-void SignInView::OnCreated() {
-  BindClose(*G, [this] { BaseActivityUI::Hide(G.Get(), 1.0f); });
-}
-
 void ShoppingView::OnCreated() {
   BindClose(*G, [this] {
     BaseActivityUI::Hide(G.Get(), 1.0f);

@@ -10,6 +10,7 @@
 #include "menus/MainUIView.h"
 #include "menus/PlaceholderPages.h"
 #include "menus/SettingsView.h"
+#include "menus/SignInView.h"
 #include "platform/scene/Transform.h"
 #include "tests/menus/MenusTest.h"
 
