@@ -8,6 +8,7 @@
 #include "gameplay/ball/YiDongEntity.h"
 #include "gameplay/clock/GameTimeView.h"
 #include "gameplay/contact/CollisionListener.h"
+#include "gameplay/mechanisms/CoinBurstView.h"
 #include "gameplay/pages/OverView.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -73,6 +74,7 @@ void LeadView::Entering(engine::Collider& other) {
   engine::GameObject& object = other.GetGameObject();
   if (Has(object, "Coin")) {
     _SetActive(false, &object);
+    CoinBurstView::At(object);
     Publish(PlayerPrefsSaveKey::TotalCoins);
     SDK::AudioClass::Instance().Play_SoundEffects(kCoinSound);
   } else if (Has(object, "SiWan")) {

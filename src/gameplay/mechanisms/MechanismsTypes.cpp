@@ -3,6 +3,8 @@
 #include "framework/ViewRegistry.h"
 #include "gameplay/mechanisms/ChuanSongEntity.h"
 #include "gameplay/mechanisms/ChuanSongView.h"
+#include "gameplay/mechanisms/CoinBurstEntity.h"
+#include "gameplay/mechanisms/CoinBurstView.h"
 #include "gameplay/mechanisms/CoinEntity.h"
 #include "gameplay/mechanisms/CoinView.h"
 #include "gameplay/mechanisms/KaiGuanEntity.h"
@@ -30,9 +32,13 @@ void RegisterGameplayMechanismsTypes() {
       .Field("gameObjects", &TriggerEntity::gameObjects)
       .Field("time_interval", &TriggerEntity::time_interval);
   ComponentRegistry::Register<CoinEntity>("CoinEntity").Field("rot", &CoinEntity::rot);
+  ComponentRegistry::Register<CoinBurstEntity>("CoinBurstEntity")
+      .Field("duration", &CoinBurstEntity::duration)
+      .Field("reach", &CoinBurstEntity::reach);
   ViewRegistry::RegisterView<MapDongTaiView>("MapDongTaiView", "BaseActivity");
   ViewRegistry::RegisterView<ChuanSongView>("ChuanSongView", "BaseActivity");
   ViewRegistry::RegisterView<KaiGuanView>("KaiGuanView", "BaseActivity");
   ViewRegistry::RegisterView<TriggerView>("TriggerView", "BaseActivity");
   ViewRegistry::RegisterView<CoinView>("CoinView", "BaseActivity");
+  ViewRegistry::RegisterView<CoinBurstView>("CoinBurstView", "BaseActivity");
 }

@@ -16,13 +16,17 @@
 
 namespace mechanismstest {
 
-MechanismsTest::MechanismsTest() {
+void RegisterMechanismsTypes() {
   engine::RegisterPhysicsComponents();
   RegisterFrameworkTypes();
   RegisterGameplayContactTypes();
   RegisterGameplayClockTypes();
   RegisterLevelTypes();
   RegisterGameplayMechanismsTypes();
+}
+
+MechanismsTest::MechanismsTest() {
+  RegisterMechanismsTypes();
   ResetPlayState();
 }
 

@@ -11,6 +11,9 @@ class GameObject;
 
 namespace mechanismstest {
 
+/// Registers the framework, physics, contact, clock, level and mechanism types.
+void RegisterMechanismsTypes();
+
 /// A headless runtime with the framework, physics, contact, clock, level and mechanism types
 /// registered and every process-wide play value at rest. The game clock stands (no play), so a
 /// test sets `GameTimeView::timeSpend` itself.
