@@ -2,28 +2,24 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <string>
 
 #include "data/GoodsData.h"
 #include "data/LanguageManager.h"
 #include "data/PlayerPrefsSaveKey.h"
-#include "framework/Administration_Update.h"
 #include "level/JingTaiLei.h"
 #include "menus/LuckDrawEntity.h"
-#include "pagekit/TipsView.h"
+#include "pagekit/PageButtons.h"
+#include "pagekit/RewardOrTip.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "services/ads/TuoZhan.h"
 
 namespace {
 
 constexpr std::size_t kSpin = 0;
 constexpr std::size_t kCollect = 1;
-constexpr std::size_t kClose = 2;
-constexpr std::int32_t kNoVideoText = 35;
 constexpr std::int32_t kSlots = 10;
 /// Frames per step once the fast steps are spent.
 constexpr std::int32_t kSlowFrames = 10;
@@ -46,12 +42,8 @@ engine::Text* ChildText(engine::GameObject& holder) {
 void LuckDrawView::OnCreated() {
   Entity = engine::HandleOf(G->GetComponent<LuckDrawEntity>());
   if (!Entity) return;
-  const std::pair<std::size_t, Action> bindings[] = {{kSpin, [this] { GuangGao(); }},
-                                                     {kCollect, [this] { JiangLi(); }},
-                                                     {kClose, [this] { GuangBi(); }}};
-  for (const auto& [index, action] : bindings)
-    if (index < Entity->button_Anjian.size() && Entity->button_Anjian[index])
-      Entity->button_Anjian[index]->onClick.AddListener(action);
+  BindButtons(Entity->button_Anjian,
+              {[this] { GuangGao(); }, [this] { JiangLi(); }, [this] { GuangBi(); }});
 }
 
 void LuckDrawView::OnEnabled() {
@@ -95,16 +87,7 @@ std::int32_t LuckDrawView::ZhongJiangHao1() {
 }
 
 void LuckDrawView::GuangGao() {
-  TuoZhan& ads = TuoZhan::Instance();
-  if (!ads.rewardBasedVideo_bool) {
-    TipsView::ShowText(kNoVideoText);
-    return;
-  }
-  // The reward comes frames later; a page destroyed meanwhile has no wheel left to spin.
-  std::weak_ptr<LuckDrawView> self = std::static_pointer_cast<LuckDrawView>(shared_from_this());
-  ads.ShowRewardVideo([self] {
-    if (auto page = self.lock()) page->KaiSiXuanZuan();
-  });
+  ShowRewardOrTip(*this, [this] { KaiSiXuanZuan(); });
 }
 
 void LuckDrawView::KaiSiXuanZuan() {
