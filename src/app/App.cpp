@@ -25,7 +25,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/Window.h"
-#include "services/audio/RandomGenerator.h"
+#include "services/random/RandomGenerator.h"
 #include "services/time/GameTimer.h"
 
 namespace {

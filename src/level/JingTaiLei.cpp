@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <glm/common.hpp>
 #include <glm/vec4.hpp>
 #include <limits>
-#include <random>
 #include <set>
 
 #include "level/Tool.h"
@@ -16,7 +14,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Transform.h"
+#include "services/random/RandomGenerator.h"
 
 namespace JingTaiLei {
 namespace {
@@ -102,13 +102,12 @@ int ShiFouShiLei(std::string_view type) {
 std::vector<int> GetRandoms1(int min, int max) {
   std::vector<int> result;
   if (max <= min) return result;
-  std::mt19937 generator(
-      std::uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()));
-  std::uniform_int_distribution<int> draw(min, max - 1);
+  // The run's one generator, so that a run with a given --seed draws the same every time.
+  RandomGenerator& generator = engine::Runtime::Get().Service<RandomGenerator>();
   std::set<int> drawn;
   std::size_t count = std::size_t(std::int64_t(max) - min);
   while (drawn.size() < count) {
-    int value = draw(generator);
+    int value = generator.Range(min, max);
     if (drawn.insert(value).second) result.push_back(value);
   }
   return result;

@@ -20,7 +20,8 @@ namespace JingTaiLei {
 /// 是否是类: the type number of a configurable behaviour class, -1 for any other class.
 int ShiFouShiLei(std::string_view type);
 
-/// The integers min … max - 1 once each, in random order (empty when max <= min).
+/// The integers min … max - 1 once each, in random order (empty when max <= min), drawn from
+/// the run's RandomGenerator.
 std::vector<int> GetRandoms1(int min, int max);
 
 /// The packaged data folder followed by "/".

@@ -11,9 +11,9 @@ from pathlib import Path
 NTP_TO_UNIX = 2208988800
 
 
-def run(binary, content, work, script, user="user", env_overrides=None):
-    """Plays `script` (the text of an automation script) in `work`; the completed process.
-    `env_overrides` are environment variables set for this run only."""
+def run(binary, content, work, script, user="user", env_overrides=None, extra=()):
+    """Plays `script` (the text of an automation script) in `work`, with `extra` options; the
+    completed process. `env_overrides` are environment variables set for this run only."""
     work = Path(work)
     script_file = work / "run.script"
     script_file.write_text(script)
@@ -22,13 +22,13 @@ def run(binary, content, work, script, user="user", env_overrides=None):
     env.update(ROLLAWAY_NTP_HOST="127.0.0.1", ROLLAWAY_NTP_PORT="9")
     env.update(env_overrides or {})
     return subprocess.run([binary, "--headless", "--content", content, "--user-data",
-                           str(work / user), "--script", str(script_file)],
+                           str(work / user), "--script", str(script_file), *extra],
                           cwd=work, env=env, capture_output=True, text=True, timeout=60)
 
 
-def run_ok(binary, content, work, script, user="user", env_overrides=None):
+def run_ok(binary, content, work, script, user="user", env_overrides=None, extra=()):
     """As run, failing unless the game exits with status 0."""
-    result = run(binary, content, work, script, user, env_overrides)
+    result = run(binary, content, work, script, user, env_overrides, extra)
     assert result.returncode == 0, f"exit status {result.returncode}\n{result.stderr}"
     return result
 

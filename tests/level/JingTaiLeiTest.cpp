@@ -9,13 +9,17 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "services/random/RandomGenerator.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
 
 using engine::LogLevel;
 
-TEST(JingTaiLeiTest, GetRandoms1IsAPermutationOfTheRange) {
+/// The draws come from the run's generator, so they need a run.
+class JingTaiLeiRandomTest : public testsupport::RuntimeTest {};
+
+TEST_F(JingTaiLeiRandomTest, GetRandoms1IsAPermutationOfTheRange) {
   std::vector<int> values = JingTaiLei::GetRandoms1(0, 6);
   ASSERT_EQ(values.size(), 6u);
   std::sort(values.begin(), values.end());
@@ -27,6 +31,18 @@ TEST(JingTaiLeiTest, GetRandoms1IsAPermutationOfTheRange) {
 
   EXPECT_TRUE(JingTaiLei::GetRandoms1(3, 3).empty());
   EXPECT_TRUE(JingTaiLei::GetRandoms1(5, 2).empty());
+}
+
+TEST_F(JingTaiLeiRandomTest, GetRandoms1FollowsTheSeedOfTheRun) {
+  auto draw = [this](std::uint32_t seed) {
+    Runtime().Service<RandomGenerator>().Seed(seed);
+    return JingTaiLei::GetRandoms1(0, 20);
+  };
+  const std::vector<int> first = draw(5);
+  EXPECT_EQ(draw(5), first) << "the same seed gives the same order";
+  EXPECT_NE(draw(6), first);
+  EXPECT_NE(JingTaiLei::GetRandoms1(0, 20), JingTaiLei::GetRandoms1(0, 20))
+      << "draw after draw the order moves on";
 }
 
 class JingTaiLeiFilesTest : public testsupport::RuntimeTest {

@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "platform/runtime/Runtime.h"
-#include "services/audio/RandomGenerator.h"
+#include "services/random/RandomGenerator.h"
 
 namespace Tool {
 

@@ -18,7 +18,7 @@
 #include "services/audio/AudioClass.h"
 #include "services/audio/AudioTypes.h"
 #include "services/audio/ButtonAudio.h"
-#include "services/audio/RandomGenerator.h"
+#include "services/random/RandomGenerator.h"
 #include "tests/platform/audio/AudioTestFiles.h"
 #include "tests/support/TestRuntime.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/runtime/Runtime.h"
-#include "services/audio/RandomGenerator.h"
+#include "services/random/RandomGenerator.h"
 #include "services/audio/WeightedPick.h"
 #include "tests/support/TestRuntime.h"
 

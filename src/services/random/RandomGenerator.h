@@ -7,7 +7,8 @@ namespace engine {
 class Runtime;
 }
 
-/// The run's source of random numbers: `engine::Runtime::Get().Service<RandomGenerator>()`.
+/// The run's one source of random numbers, used by every draw of the game (the lucky draw, the
+/// background track): `engine::Runtime::Get().Service<RandomGenerator>()`.
 /// Headless runs start from a fixed seed so that a scripted run picks the same numbers every time;
 /// windowed runs start from the system's entropy. Seed() fixes the sequence (the `--seed` option).
 class RandomGenerator {

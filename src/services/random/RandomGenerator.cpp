@@ -1,4 +1,4 @@
-#include "services/audio/RandomGenerator.h"
+#include "services/random/RandomGenerator.h"
 
 #include "platform/runtime/Runtime.h"
 
