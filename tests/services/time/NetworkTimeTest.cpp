@@ -200,6 +200,8 @@ TEST_F(NetworkTimeTest, AServerThatAnswersLateIsAskedAgainAndTheValidStampIsAnno
   // The silent server's first exchange times out; then the server starts answering.
   for (int i = 0; i < 400 && responder.WellFormedRequests() == 0; ++i)
     std::this_thread::sleep_for(milliseconds{1});
+  // The responder counts a request before it looks for its reply; let it finish that one.
+  std::this_thread::sleep_for(milliseconds{20});
   responder.SetReply(NtpResponder::Reply(k2024InNtpSeconds, 0));
   for (int i = 0; i < 2000 && !timer.TimeStamp_Bool(); ++i) {
     timer.Step(0.01f);
