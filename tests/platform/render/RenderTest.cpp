@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/UiComponents.h"
@@ -99,8 +101,7 @@ TEST_F(RenderTest, ShadowsFollowMovingCastersAndStayWithStillOnes) {
   sun.AddComponent<engine::Light>().shadowStrength = 1.0f;
   AddMesh("Plane", engine::Mesh::Plane(), {0.8f, 0.8f, 0.8f, 1.0f});
   const glm::vec3 before{-0.5f, 0.5f, -1.5f}, after{0.5f, 0.5f, 2.0f}, boxPlace{-2.5f, 0.5f, 1.0f};
-  GameObject& box =
-      AddMesh("Box", engine::Mesh::Cube(), {0.2f, 0.6f, 0.2f, 1.0f}).GetGameObject();
+  GameObject& box = AddMesh("Box", engine::Mesh::Cube(), {0.2f, 0.6f, 0.2f, 1.0f}).GetGameObject();
   box.GetTransform().SetPosition(boxPlace);
   GameObject& ball =
       AddMesh("Ball", engine::Mesh::Sphere(), {0.9f, 0.1f, 0.1f, 1.0f}).GetGameObject();
@@ -251,6 +252,47 @@ TEST_F(RenderTest, ImagesShowTheirFillAmountAndDisabledButtonsTheirTint) {
   // White times the disabled colour (0.784 grey at half opacity) over black.
   Rgb disabled = At(frame, {kSize.x * 0.5f, kSize.y * 0.75f});
   EXPECT_NEAR(disabled.g, 0.784f * 0.502f, 0.03f);
+}
+
+TEST_F(RenderTest, ATextureRedrawnInPlaceIsDrawnWithItsNewPixels) {
+  GameObject& canvas = Scene().CreateObject("Canvas");
+  canvas.ReplaceTransform(std::make_shared<engine::RectTransform>());
+  canvas.AddComponent<engine::Canvas>();
+  struct Case {
+    const char* name;
+    bool mipmapped;
+  };
+  const Case cases[] = {{"with mipmaps", true}, {"without mipmaps", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A 2 x 2 picture over the whole screen: red, then redrawn green in place.
+    auto texture = std::make_shared<engine::Texture>(
+        2, 2,
+        std::vector<std::uint8_t>{255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255});
+    texture->SetMipmapped(c.mipmapped);
+    GameObject& object = Scene().CreateObject("Picture", &canvas);
+    auto rect = std::make_shared<engine::RectTransform>();
+    object.ReplaceTransform(rect);
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    object.AddComponent<engine::Image>().sprite = engine::Sprite::WholeTexture(texture);
+    glm::vec2 centre = glm::vec2(kSize) * 0.5f;
+    Rgb red = At(DrawFrame(), centre);
+    EXPECT_GT(red.r, 0.95f);
+    EXPECT_LT(red.g, 0.05f);
+
+    std::span<std::uint8_t> pixels = texture->MutablePixels();
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+      pixels[i] = 0;
+      pixels[i + 1] = 255;
+    }
+    Rgb green = At(DrawFrame(), centre);
+    EXPECT_LT(green.r, 0.05f);
+    EXPECT_GT(green.g, 0.95f);
+    Scene().Destroy(object);
+    Frames(1);
+  }
 }
 
 }  // namespace
