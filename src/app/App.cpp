@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/GameStartup.h"
 #include "app/GameTypes.h"
 #include "app/automation/AutomationContext.h"
 #include "app/automation/AutomationDriver.h"
@@ -98,6 +99,7 @@ std::optional<int> App::Start() {
   }
   engine::Log::OpenFile(options_.userDataDir / "rollaway.log");
   RegisterGameTypes();
+  RegisterGameStartup();
   if (!options_.lang.empty()) DeviceLanguage::Set(options_.lang);
   runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{
       .headless = options_.headless,

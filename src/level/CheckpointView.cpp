@@ -5,7 +5,6 @@
 #include "framework/Association.h"
 #include "framework/startup/GameController.h"
 #include "framework/ui/BaseActivityUI.h"
-#include "gameplay/clock/kaiShiYouXiView.h"
 #include "level/CheckpointEntity.h"
 #include "level/LevelFile.h"
 #include "level/Tool.h"
@@ -108,9 +107,9 @@ engine::Routine CheckpointView::Load(int level) {
   }
   co_await engine::NextFrame();
   loading_.Hide();
-  // The HUD belongs to gameplay, which builds on the levels: shown by name.
+  // The HUD and the start page belong to gameplay, which builds on the levels: shown by name.
   BaseActivityUI::ShowPageNamed("GameUIView", BaseActivityUI::UIType::BaseRoot);
-  BaseActivityUI::ShowPage<kaiShiYouXiView>(BaseActivityUI::UIType::BaseRoot);
+  BaseActivityUI::ShowPageNamed("kaiShiYouXiView", BaseActivityUI::UIType::BaseRoot);
   Stop();
 }
 

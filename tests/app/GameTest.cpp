@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/GameStartup.h"
 #include "app/GameTypes.h"
 #include "data/CheckpointData.h"
 #include "data/Cipher.h"
@@ -17,6 +18,7 @@
 #include "framework/FrameworkTypes.h"
 #include "framework/ViewRegistry.h"
 #include "framework/startup/GameController.h"
+#include "framework/startup/StartupSteps.h"
 #include "gameplay/clock/GameTimeView.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -62,6 +64,7 @@ GameTest::GameTest() {
   ViewRegistry::RegisterView<PageBView>("PageBView", "BaseActivityUI");
   ViewRegistry::RegisterView<PageCView>("PageCView", "BaseActivityUI");
   ResetGameState();
+  RegisterGameStartup();
   // Port 9 (discard) on the loopback address: nothing answers and nothing leaves the machine.
   GameTimer::Instance().UseServer(Tool::NtpServer{
       .host = "127.0.0.1", .port = 9, .receiveTimeout = std::chrono::milliseconds(20)});
@@ -82,6 +85,7 @@ void GameTest::ResetGameState() {
   ResetFrameworkStateForTests();
   BaseActivityUI::ResetForTests();
   GameController::ResetForTests();
+  StartupSteps::ResetForTests();
   ResetDataStateForTests();
   GameTimer::ResetForTests();
   SDK::AnalyticsReporter::ResetForTests();

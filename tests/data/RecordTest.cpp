@@ -5,7 +5,6 @@
 #include "data/Cipher.h"
 #include "data/RecordJson.h"
 #include "platform/render/Material.h"
-#include "platform/render/RenderComponents.h"
 #include "tests/data/DataTest.h"
 
 namespace {
@@ -82,7 +81,7 @@ TEST_F(RecordTest, FirstRunGivesDefaultsAndStoresNothing) {
 }
 
 TEST_F(RecordTest, FreshGoodsRecordIsStoredAsTheDocumentedText) {
-  engine::RegisterRenderComponents();
+  engine::RegisterMaterialLoader();
   WriteResource("Materials/dfff.material.json",
                 R"({"color": [0.1, 0.2, 0.3, 1], "_Glossiness": 0.9, "_Metallic": 1})");
   GoodsData& goods = Data<GoodsData>::Instance();

@@ -12,7 +12,6 @@
 #include "framework/startup/GameController.h"
 #include "framework/ui/BaseActivityUI.h"
 #include "framework/ui/PagesTypes.h"
-#include "gameplay/clock/ClockTypes.h"
 #include "level/CheckpointView.h"
 #include "level/LevelFile.h"
 #include "level/LevelTypes.h"
@@ -40,7 +39,6 @@ LevelFixture::LevelFixture() {
   ResetGameState();
   RegisterFrameworkTypes();
   RegisterPagesTypes();
-  RegisterGameplayClockTypes();
   RegisterLevelTypes();
   engine::ComponentRegistry::Register<ProbeEntity>("ProbeEntity");
   ViewRegistry::RegisterView<ProbeView>("ProbeView", "BaseActivity");

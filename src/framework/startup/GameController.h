@@ -8,8 +8,8 @@
 #include "platform/scene/Handle.h"
 
 /// The entry of the game: on creation it starts the services in their fixed order, builds the
-/// two persistent roots and shows the main menu; it writes the save data when the application
-/// goes to the background.
+/// two persistent roots and shows the first page; it writes the save data when the application
+/// goes to the background. What it starts, shows and saves is registered in StartupSteps.
 class GameController : public engine::Behaviour {
  public:
   /// Number of levels: the templates found in "Prefabs/Checkpoint" at start-up.
@@ -20,9 +20,9 @@ class GameController : public engine::Behaviour {
   void Awake() override;
   void OnApplicationPause(bool paused) override;
 
-  /// Starts the services; false when the configuration tables cannot be loaded, in which case
-  /// nothing after them is started (the game cannot run without its tables).
-  bool InitController();
+  /// Runs the start-up sequence; false when a step failed (the configuration tables cannot be
+  /// loaded), in which case nothing after it is started.
+  [[nodiscard]] bool InitController();
   void Start1();
   /// Writes every live save-data record, in the order of first use.
   void SavePlayerData();

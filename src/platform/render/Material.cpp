@@ -68,4 +68,8 @@ std::shared_ptr<Material> Material::Load(Resources& resources, std::string_view 
   return material;
 }
 
+void RegisterMaterialLoader() {
+  Resources::RegisterLoader<Material>(&Material::Load);
+}
+
 }  // namespace engine

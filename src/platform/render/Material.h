@@ -47,4 +47,8 @@ class Material {
   float* Property(std::string_view property);
 };
 
+/// Registers the resource loader of materials ("Materials/<name>" → `<name>.material.json`).
+/// Safe to call again.
+void RegisterMaterialLoader();
+
 }  // namespace engine

@@ -36,7 +36,7 @@ void RegisterRenderComponents() {
       .Field("castShadows", &MeshRenderer::castShadows)
       .Field("receiveShadows", &MeshRenderer::receiveShadows);
 
-  Resources::RegisterLoader<Material>(&Material::Load);
+  RegisterMaterialLoader();
   Resources::RegisterLoader<Mesh>([](Resources&, std::string_view path) {
     constexpr std::string_view kFolder = "Meshes/";
     if (!path.starts_with(kFolder)) return std::shared_ptr<Mesh>();
