@@ -7,6 +7,7 @@
 #include "data/GoodsData.h"
 #include "data/Language.h"
 #include "data/LanguageManager.h"
+#include "data/Options.h"
 #include "data/SetUpData.h"
 #include "data/SignInData.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -20,6 +21,7 @@ void ResetDataStateForTests() {
   Data<GoodsData>::ResetForTests();
   Data<SetUpData>::ResetForTests();
   Data<SignInData>::ResetForTests();
+  Data<Options>::ResetForTests();
   DataManager::ResetForTests();
   ConfigController::ResetForTests();
   LanguageManager::ResetForTests();

@@ -10,6 +10,8 @@ class DeviceLanguage {
  public:
   static std::string Get();
   static void Set(std::string code);
+  /// Whether the app set the language (--lang), which then wins over the player's choice.
+  static bool IsSet() { return code_.has_value(); }
   /// Back to the environment's locale; for test fixtures.
   static void ResetForTests() { code_.reset(); }
 

@@ -5,6 +5,7 @@
 
 #include "data/ConfigController.h"
 #include "data/DeviceLanguage.h"
+#include "data/Options.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
@@ -36,7 +37,13 @@ bool IsTraditional(std::string_view subtags) {
 }  // namespace
 
 void LanguageManager::Init() {
-  GetLanguageContent(DeviceLanguage::Get());
+  GetLanguageContent(PlayLanguage());
+}
+
+std::string LanguageManager::PlayLanguage() {
+  if (DeviceLanguage::IsSet()) return DeviceLanguage::Get();
+  const std::string& chosen = Options::Instance().language;
+  return chosen.empty() ? DeviceLanguage::Get() : chosen;
 }
 
 LanguageManager::Column LanguageManager::ColumnOf(std::string_view lan) {

@@ -21,8 +21,11 @@ class LanguageManager : public Singleton<LanguageManager> {
 
   std::unordered_map<std::string, std::string> dict;
 
-  /// Fills the dictionary for the device language; run once, after the tables are loaded.
+  /// Fills the dictionary for the language of this run; run once, after the tables are loaded.
   void Init();
+  /// The language of this run: the one the app was started with (--lang), else the one the
+  /// player chose on the settings page, else the device's.
+  static std::string PlayLanguage();
   /// Fills the dictionary from the column of language `lan` and drops the text table.
   void GetLanguageContent(std::string_view lan);
   /// The column for a locale code: its own for Japanese, Korean, Russian, German and both Chinese

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "data/Cipher.h"
 #include "data/DataTypes.h"
 #include "data/Language.h"
+#include "data/Options.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "tests/data/DataTest.h"
@@ -135,6 +138,37 @@ TEST_F(ConfigTest, TextsOfTheDeviceLanguage) {
   ConfigController& config = ConfigController::Instance();
   EXPECT_FALSE(config.LanguageConfig);
   EXPECT_TRUE(config.AudioConfig && config.CheckpointConfig && config.PictureConfig);
+}
+
+TEST_F(ConfigTest, LangOptionWinsOverTheChosenLanguageWhichWinsOverTheDevice) {
+  struct Case {
+    const char* name;
+    const char* lang;  // --lang; none: not given
+    const char* chosen;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"--lang given", "ja", "ru", "動画はまだありません"},
+      {"chosen on the settings page", nullptr, "ru", "Видео пока нет"},
+      {"nothing chosen", nullptr, "", "Noch kein Video"},
+  };
+  const char* saved = std::getenv("LC_ALL");
+  const std::string savedLocale = saved ? saved : "";
+  setenv("LC_ALL", "de_DE.UTF-8", 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetDataStateForTests();
+    WriteAllTables();
+    ASSERT_TRUE(ConfigController::Instance().Init());
+    if (c.lang) DeviceLanguage::Set(c.lang);
+    Options::Instance().language = c.chosen;
+    LanguageManager::Instance().Init();
+    EXPECT_EQ(LanguageManager::Instance().LanguageSetUIText(35), c.expected);
+  }
+  if (saved)
+    setenv("LC_ALL", savedLocale.c_str(), 1);
+  else
+    unsetenv("LC_ALL");
 }
 
 TEST_F(ConfigTest, MissingColumnGivesAnEmptyText) {

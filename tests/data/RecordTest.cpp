@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/Cipher.h"
+#include "data/Options.h"
 #include "data/RecordJson.h"
 #include "platform/render/Material.h"
 #include "tests/data/DataTest.h"
@@ -68,16 +69,22 @@ TEST_F(RecordTest, FirstRunGivesDefaultsAndStoresNothing) {
   const SignInData& signIn = Data<SignInData>::Instance();
   EXPECT_EQ(signIn.BonusDays, 0);
   EXPECT_EQ(signIn.GameLoginTime, 0);
+  // Nothing chosen: the window opens at its default size, the device's language is used.
+  const Options& options = Data<Options>::Instance();
+  EXPECT_EQ(options.windowWidth, 0);
+  EXPECT_FALSE(options.fullscreen);
+  EXPECT_EQ(options.language, "");
 
   EXPECT_FALSE(Prefs().HasKey("SetUp"));
+  EXPECT_FALSE(Prefs().HasKey("Options"));
   EXPECT_FALSE(std::filesystem::exists(userData_.Path() / "prefs.json"));
   // Listed in the order of first use, once each.
   const auto& datas = DataManager::Instance().datas();
-  ASSERT_EQ(datas.size(), 3u);
+  ASSERT_EQ(datas.size(), 4u);
   EXPECT_EQ(datas[0].get(), Data<SetUpData>::m_Instance.get());
   EXPECT_EQ(datas[2].get(), Data<SignInData>::m_Instance.get());
   EXPECT_EQ(&Data<SetUpData>::Instance(), &setUp);
-  EXPECT_EQ(DataManager::Instance().datas().size(), 3u);
+  EXPECT_EQ(DataManager::Instance().datas().size(), 4u);
 }
 
 TEST_F(RecordTest, FreshGoodsRecordIsStoredAsTheDocumentedText) {
@@ -321,6 +328,17 @@ TEST_F(RecordTest, FailedStoreWriteKeepsThePreviousStoredValue) {
   EXPECT_EQ(StoredOnDisk("Goods").value_or("").find("\"Money\":5"), 1u);
 }
 
+TEST_F(RecordTest, UnreadableOptionsStartFromTheirDefaultsAndAreKeptAside) {
+  // Written under an older or foreign build: the window size is a text.
+  const std::string stored = *Tool::Dense(R"({"windowWidth":"wide","language":"ru"})");
+  Prefs().SetString("Options", stored);
+  const Options& options = Data<Options>::Instance();
+  EXPECT_EQ(options.windowWidth, 0);
+  EXPECT_EQ(options.language, "");
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "\"Options\""));
+  EXPECT_EQ(Prefs().GetString("Options.bad"), stored);
+}
+
 TEST_F(RecordTest, GarbageStoreFileStartsEveryRecordFromDefaults) {
   userData_.Write("prefs.json", "{\"Goods\": \"unterminated");
   const GoodsData& goods = Data<GoodsData>::Instance();
@@ -382,6 +400,22 @@ TEST_F(RecordTest, EveryRecordReadsBackWhatItSaved) {
     EXPECT_TRUE(loaded.YingXiao);
     EXPECT_FALSE(loaded.YaoGan);
     EXPECT_EQ(StoredOnDisk("SetUp"), R"({"YingYue":true,"YingXiao":true,"YaoGan":false})");
+  }
+  {
+    SCOPED_TRACE("Options");
+    Options& data = Data<Options>::Instance();
+    data.windowWidth = 1600;
+    data.windowHeight = 900;
+    data.fullscreen = true;
+    data.language = "zh-Hant";
+    const Options& loaded = SaveAndReload<Options>();
+    EXPECT_EQ(loaded.windowWidth, 1600);
+    EXPECT_EQ(loaded.windowHeight, 900);
+    EXPECT_TRUE(loaded.fullscreen);
+    EXPECT_EQ(loaded.language, "zh-Hant");
+    // Its own key; the given records keep theirs exactly.
+    EXPECT_EQ(StoredOnDisk("Options"),
+              R"({"windowWidth":1600,"windowHeight":900,"fullscreen":true,"language":"zh-Hant"})");
   }
   {
     SCOPED_TRACE("SignInData");

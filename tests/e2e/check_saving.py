@@ -10,8 +10,9 @@ binary, content = sys.argv[1:3]
 with tempfile.TemporaryDirectory() as work:
     run_ok(binary, content, work, "wait 2\napp pause\ndump first.json\n")
     first = load(work, "first.json")["records"]
-    # The audio service reads the settings, the start-up initialises the goods record.
-    assert list(first) == ["SetUp", "Goods"], first
+    # The audio service reads the settings, the start-up initialises the goods record, the texts
+    # read the language chosen in the game's options.
+    assert list(first) == ["SetUp", "Goods", "Options"], first
     assert first["SetUp"] == {"YingYue": False, "YingXiao": False, "YaoGan": True}, first
     assert len(first["Goods"]["colorSettings"]) == 1, first
 

@@ -4,6 +4,7 @@
 #include "data/CheckpointData.h"
 #include "data/DataManager.h"
 #include "data/GoodsData.h"
+#include "data/Options.h"
 #include "data/SetUpData.h"
 #include "data/SignInData.h"
 #include "gameplay/clock/GameTimeView.h"
@@ -23,7 +24,8 @@ nlohmann::ordered_json Records() {
   nlohmann::ordered_json records = nlohmann::ordered_json::object();
   for (const auto& record : DataManager::Instance().datas())
     DumpIfLive<CheckpointData>(*record, records) || DumpIfLive<GoodsData>(*record, records) ||
-        DumpIfLive<SetUpData>(*record, records) || DumpIfLive<SignInData>(*record, records);
+        DumpIfLive<SetUpData>(*record, records) || DumpIfLive<SignInData>(*record, records) ||
+        DumpIfLive<Options>(*record, records);
   return records;
 }
 
