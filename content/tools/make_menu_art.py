@@ -169,6 +169,8 @@ ART = {
     "Joystick": (192, 192, layers((circle(96, 96, 90), (1, 1, 1, 0.35)),
                                   (ring(96, 96, 86, 6), WHITE),
                                   (circle(126, 80, 34), (0.96, 0.64, 0.38, 1)))),
+    "IconPrevious": icon(union(segment(80, 28, 44, 64, 16), segment(44, 64, 80, 100, 16))),
+    "IconNext": icon(union(segment(48, 28, 84, 64, 16), segment(84, 64, 48, 100, 16))),
     "Arrow": icon(union(segment(16, 64, 92, 64, 16), polygon([(80, 30), (120, 64), (80, 98)]))),
     "IconLock": icon(union(cut(ring(64, 50, 24, 12), box(64, 78, 40, 20)),
                            cut(box(64, 84, 38, 30, 8), circle(64, 80, 8)))),

@@ -6,6 +6,8 @@
 #include "menus/ChooseLevelView.h"
 #include "menus/HelpEntity.h"
 #include "menus/HelpView.h"
+#include "menus/LanguageChoiceEntity.h"
+#include "menus/LanguageChoiceView.h"
 #include "menus/LuckDrawEntity.h"
 #include "menus/LuckDrawView.h"
 #include "menus/MainUIEntity.h"
@@ -55,6 +57,10 @@ void RegisterMenusTypes() {
       .Field("guanBi", &SettingsEntity::guanBi)
       .Field("buttons", &SettingsEntity::buttons)
       .Field("gameObjects", &SettingsEntity::gameObjects);
+  ComponentRegistry::Register<LanguageChoiceEntity>("LanguageChoiceEntity")
+      .Field("previous", &LanguageChoiceEntity::previous)
+      .Field("next", &LanguageChoiceEntity::next)
+      .Field("choice", &LanguageChoiceEntity::choice);
   ComponentRegistry::Register<LuckDrawEntity>("LuckDrawEntity")
       .Field("ShuJu", &LuckDrawEntity::ShuJu)
       .Field("image_Sprite", &LuckDrawEntity::image_Sprite)
@@ -75,6 +81,7 @@ void RegisterMenusTypes() {
   ViewRegistry::RegisterView<ChooseLevelView>("ChooseLevelView", "BaseActivityUI");
   ViewRegistry::RegisterView<HelpView>("HelpView", "BaseActivityUI");
   ViewRegistry::RegisterView<SettingsView>("SettingsView", "BaseActivityUI");
+  ViewRegistry::RegisterView<LanguageChoiceView>("LanguageChoiceView", "BaseActivity");
   ViewRegistry::RegisterView<SignInView>("SignInView", "BaseActivityUI");
   ViewRegistry::RegisterListen<SignInListen>("SignInListen");
   ViewRegistry::RegisterView<LuckDrawView>("LuckDrawView", "BaseActivityUI");

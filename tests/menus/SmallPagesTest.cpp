@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "data/LanguageManager.h"
+#include "data/Options.h"
 #include "data/SetUpData.h"
 #include "menus/HelpEntity.h"
 #include "menus/HelpView.h"
+#include "menus/LanguageChoiceEntity.h"
 #include "menus/SettingsEntity.h"
 #include "menus/SettingsView.h"
 #include "pagekit/TipsEntity.h"
@@ -113,6 +116,33 @@ TEST_F(SmallPagesTest, SettingsTogglesFlipTheChannelTheMarksAndTheRecord) {
     EXPECT_EQ(Marks(page), marksBefore) << "twice is back to the start";
     EXPECT_EQ(SetUpData::Instance().*c.field, before);
     EXPECT_EQ(SDK::AudioClass::Instance().State(c.music), before);
+  }
+}
+
+TEST_F(SmallPagesTest, LanguageArrowsStepThroughTheChoicesIntoTheOptionsRecord) {
+  LanguageManager::Instance().dict["GenSuiXiTong"] = "Device language";
+  // Written by another build: a language this one does not offer reads as the device's.
+  Options::Instance().language = "fr";
+  Open<SettingsView>();
+  auto* row = Page<SettingsView>()->GetComponentInChildren<LanguageChoiceEntity>();
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->choice->GetText(), "Device language");
+  struct Case {
+    const char* arrow;
+    const char* code;
+    const char* shown;
+  };
+  const Case steps[] = {
+      {"next", "en", "English"},     {"next", "zh-Hans", "简体中文"},
+      {"previous", "en", "English"}, {"previous", "", "Device language"},
+      {"previous", "de", "Deutsch"}, {"previous", "ru", "Русский"},
+      {"next", "de", "Deutsch"},     {"next", "", "Device language"},
+  };
+  for (const Case& step : steps) {
+    SCOPED_TRACE(std::string(step.arrow) + " to " + step.shown);
+    (std::string_view(step.arrow) == "next" ? row->next : row->previous)->onClick.Invoke();
+    EXPECT_EQ(Options::Instance().language, step.code);
+    EXPECT_EQ(row->choice->GetText(), step.shown);
   }
 }
 
