@@ -1,5 +1,6 @@
 """Menus from the main menu: the level list of a fresh profile, settings kept across runs, and
-unlocking a level by a rewarded video of the local ad client."""
+unlocking a level by a rewarded video, granted at once on a desktop and played out by the
+simulated adverts."""
 import os
 import sys
 import tempfile
@@ -65,21 +66,31 @@ with tempfile.TemporaryDirectory() as work:
     marks = {c["name"]: c["active"] for c in music["children"]}
     assert marks == {"On": False, "Off": True}, marks
 
-# A rewarded video that plays to its end opens level 2; the list shows it on the next opening.
+# A rewarded video opens level 2; the list shows it on the next opening. On a desktop the reward
+# comes at once with a notice; the simulated advert must first play to its end.
 UNLOCK = OPEN_LEVELS + "press ChooseLevelEntity.guangGao\nwait 2\npress ChooseLevelEntity.guangGao1\n"
-with tempfile.TemporaryDirectory() as work:
-    os.environ["ROLLAWAY_ADS"] = "delay=0,length=1"
-    run_ok(binary, content, work, "wait 30\n" + UNLOCK + "wait 5\nad finish\nwait 10\n"
-           "press ChooseLevelEntity.guanBi1\npress ChooseLevelEntity.guanBi\nwait 5\n"
-           "press MainUIEntity.buttons[4]\nwait 5\ndump unlocked.json\n")
-    state = load(work, "unlocked.json")
-    states = [c["State"] for c in state["records"]["Checkpoint"]["checkpoints"]]
-    assert states == [1, 1] + [0] * (levels - 2), states
-    assert [pressable for _, pressable in entries(state)] == [True, True] + [False] * (levels - 2)
+REOPEN = ("press ChooseLevelEntity.guanBi1\npress ChooseLevelEntity.guanBi\nwait 5\n"
+          "press MainUIEntity.buttons[4]\nwait 5\ndump unlocked.json\n")
+for ads, watch in [(None, "wait 2\ndump granted.json\n"), ("simulate,delay=0,length=1",
+                                                           "wait 5\nad finish\nwait 10\n")]:
+    with tempfile.TemporaryDirectory() as work:
+        os.environ.pop("ROLLAWAY_ADS", None)
+        if ads:
+            os.environ["ROLLAWAY_ADS"] = ads
+        run_ok(binary, content, work, "wait 30\n" + UNLOCK + watch + REOPEN)
+        if not ads:
+            notices = [o["text"] for o in named(load(work, "granted.json"), "Text")
+                       if o["text"] == "Reward received!"]
+            assert notices, "no reward notice"
+        state = load(work, "unlocked.json")
+        states = [c["State"] for c in state["records"]["Checkpoint"]["checkpoints"]]
+        assert states == [1, 1] + [0] * (levels - 2), (ads, states)
+        assert [pressable for _, pressable in entries(state)] == \
+            [True, True] + [False] * (levels - 2), ads
 
 # Without a video the page says so and nothing is unlocked.
 with tempfile.TemporaryDirectory() as work:
-    os.environ["ROLLAWAY_ADS"] = "nofill"
+    os.environ["ROLLAWAY_ADS"] = "simulate,nofill"
     run_ok(binary, content, work, "wait 30\n" + UNLOCK + "wait 5\nexpect-page TipsView\n"
            "dump refused.json\n")
     state = load(work, "refused.json")

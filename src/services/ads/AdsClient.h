@@ -40,7 +40,8 @@ class AdUnit {
 };
 
 /// The mobile advertising client with mediation. The game reaches it only through this
-/// interface: LocalAdsClient on desktop, a scripted double in tests.
+/// interface: DesktopAdsClient on desktop, LocalAdsClient when ROLLAWAY_ADS=simulate asks for
+/// the phone's adverts to be played out, a scripted double in tests.
 class AdsClient {
  public:
   virtual ~AdsClient() = default;
@@ -53,4 +54,6 @@ class AdsClient {
   virtual std::shared_ptr<AdUnit> Create(AdKind kind, const std::string& unitId) = 0;
   /// Stops the client's own thread; no event is raised afterwards.
   virtual void Shutdown() {}
+  /// The facade handed a granted reward to the screen that asked for it (main loop).
+  virtual void RewardDelivered() {}
 };

@@ -3,8 +3,20 @@
 #include "BuildSettings.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "services/ads/DesktopAdsClient.h"
 #include "services/ads/LocalAdsClient.h"
 #include "services/analytics/AnalyticsReporter.h"
+
+namespace {
+
+/// No adverts on a desktop, unless ROLLAWAY_ADS=simulate asks for the phone's to be played out.
+std::shared_ptr<AdsClient> DefaultClient() {
+  const LocalAdsClient::Options options = LocalAdsClient::OptionsFromEnvironment();
+  if (options.simulate) return std::make_shared<LocalAdsClient>(options);
+  return std::make_shared<DesktopAdsClient>();
+}
+
+}  // namespace
 
 GuangGaoMain::~GuangGaoMain() {
   ShutdownClient();
@@ -15,8 +27,7 @@ void GuangGaoMain::UseClient(std::shared_ptr<AdsClient> client) {
 }
 
 void GuangGaoMain::SetUpClient() {
-  if (!client_)
-    client_ = std::make_shared<LocalAdsClient>(LocalAdsClient::OptionsFromEnvironment());
+  if (!client_) client_ = DefaultClient();
   client_->SetiOSAppPauseOnBackground(true);
   client_->Initialize(BuildSettings::kAdAppId);
   std::lock_guard lock(adsMutex_);

@@ -27,7 +27,8 @@ class GuangGaoMain : public engine::Behaviour {
   /// A rewarded video is loaded and not yet started.
   std::atomic<bool> rewardBasedVideo_bool{false};
 
-  /// The client used from the next set-up on; without one, set-up makes a LocalAdsClient.
+  /// The client used from the next set-up on; without one, set-up makes the desktop's client
+  /// (DesktopAdsClient, or LocalAdsClient under ROLLAWAY_ADS=simulate).
   void UseClient(std::shared_ptr<AdsClient> client);
   AdsClient* Client() const { return client_.get(); }
 

@@ -107,6 +107,8 @@ LocalAdsClient::Options LocalAdsClient::ParseOptions(const std::string& text) {
       options.lengthSeconds = value;
     else if (key == "nofill")
       options.noFill = true;
+    else if (key == "simulate")
+      options.simulate = true;
     else if (!key.empty())
       engine::Log::Error("ROLLAWAY_ADS: unknown setting \"" + key + "\"");
   }

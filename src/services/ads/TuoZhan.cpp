@@ -58,7 +58,10 @@ void TuoZhan::Update() {
     granted.swap(rewardCallbacks);
   }
   // Run outside the lock: a reward may show the next video.
-  for (auto& callback : granted) callback();
+  for (auto& callback : granted) {
+    callback();
+    if (AdsClient* client = Client()) client->RewardDelivered();
+  }
 }
 
 void TuoZhan::HandleOnAdLoaded() {

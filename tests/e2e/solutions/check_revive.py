@@ -7,8 +7,8 @@ import tempfile
 from solutions_e2e import ball, load, run_ok, shown
 
 binary, content = sys.argv[1:3]
-# The test client has its rewarded video ready at once and grants it when it plays to its end.
-os.environ["ROLLAWAY_ADS"] = "delay=0,length=1"
+# The simulated client has its rewarded video ready at once and grants it when it plays to its end.
+os.environ["ROLLAWAY_ADS"] = "simulate,delay=0,length=1"
 
 # Up the straight to the far rail, right along the last stretch, then off its open side; the
 # state is dumped every 3 frames on the way, so the place the revive goes back to can be looked up.

@@ -86,15 +86,18 @@ TEST(LocalAdsClientOptions, ParseTheEnvironmentText) {
   struct Case {
     const char* text;
     float delay, length;
-    bool noFill;
+    bool noFill, simulate;
   };
-  for (const Case& c : {Case{"", 1.0f, 5.0f, false}, Case{"delay=0,length=2", 0.0f, 2.0f, false},
-                        Case{"nofill", 1.0f, 5.0f, true}}) {
+  for (const Case& c :
+       {Case{"", 1.0f, 5.0f, false, false}, Case{"delay=0,length=2", 0.0f, 2.0f, false, false},
+        Case{"nofill", 1.0f, 5.0f, true, false},
+        Case{"simulate,delay=0,length=1", 0.0f, 1.0f, false, true}}) {
     SCOPED_TRACE(c.text);
     const auto options = LocalAdsClient::ParseOptions(c.text);
     EXPECT_EQ(options.loadDelaySeconds, c.delay);
     EXPECT_EQ(options.lengthSeconds, c.length);
     EXPECT_EQ(options.noFill, c.noFill);
+    EXPECT_EQ(options.simulate, c.simulate);
   }
 }
 
