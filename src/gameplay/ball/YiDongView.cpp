@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/time/ReferenceFrame.h"
 
 namespace {
 
@@ -47,7 +48,11 @@ void YiDongView::_YiDong() {
     time_Fuhuo += 2;
     Record();
   }
-  body->AddForce(Entity->WeiYiXiangLiang * Entity->beishu, engine::ForceMode::Force);
+  // The force acts on the next physics step, which adds up every push since the last one: scaled
+  // by the frame's share of a 1/60 s frame, a second of play pushes the same at any frame rate
+  // (and at 60 frames a second exactly as it always did, so recorded runs still replay).
+  const float frames = engine::ReferenceFrames(engine::Runtime::Get().GetClock());
+  body->AddForce(Entity->WeiYiXiangLiang * Entity->beishu * frames, engine::ForceMode::Force);
 }
 
 glm::vec3 YiDongView::Push() const {

@@ -10,8 +10,12 @@
 namespace engine {
 namespace {
 
-btVector3 ToBullet(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
-glm::vec3 FromBullet(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
+btVector3 ToBullet(const glm::vec3& v) {
+  return btVector3(v.x, v.y, v.z);
+}
+glm::vec3 FromBullet(const btVector3& v) {
+  return glm::vec3(v.x(), v.y(), v.z());
+}
 
 glm::vec3 WorldScale(const Transform& transform) {
   glm::vec3 scale = transform.LocalScale();
@@ -24,7 +28,8 @@ btTransform WorldTransformOf(const Collider& collider, const glm::vec3& scale) {
   const Transform& transform = collider.GetTransform();
   glm::quat rotation = transform.Rotation();
   glm::vec3 origin = transform.Position() + rotation * (collider.center * scale);
-  return btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(origin));
+  return btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w),
+                     ToBullet(origin));
 }
 
 // Bullet damps as v *= (1 - d)^dt; a game engine's drag as v *= 1 - drag * dt per step. Match them
@@ -40,11 +45,22 @@ constexpr float kTouchDistance = 0.01f;
 
 class StepSystem : public FrameSystem {
  public:
-  explicit StepSystem(PhysicsWorld& world) : world_(&world) {}
-  void PhysicsStep(float seconds) override { world_->Step(seconds); }
+  StepSystem(Runtime& runtime, PhysicsWorld& world) : runtime_(&runtime), world_(&world) {}
+  void BeginFrame() override {
+    // The steps this frame takes, by the clock's own rule, counted on a copy of it.
+    Clock probe = runtime_->GetClock();
+    stepsLeft_ = 0;
+    while (probe.TakeFixedStep()) ++stepsLeft_;
+  }
+  void PhysicsStep(float seconds) override {
+    world_->Step(seconds, std::max(stepsLeft_, 1));
+    if (stepsLeft_ > 0) --stepsLeft_;
+  }
 
  private:
+  Runtime* runtime_;
   PhysicsWorld* world_;
+  int stepsLeft_ = 0;
 };
 
 }  // namespace
@@ -62,7 +78,7 @@ struct PhysicsWorld::Entry {
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) {
   CreateWorld();
-  runtime.AddSystem(std::make_shared<StepSystem>(*this));
+  runtime.AddSystem(std::make_shared<StepSystem>(runtime, *this));
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -147,7 +163,8 @@ void PhysicsWorld::AddToWorld(Entry& entry) {
     rigid->setActivationState(DISABLE_DEACTIVATION);
     world_->addRigidBody(rigid.get());
     // Gravity must be set after adding: the world overwrites it with its own.
-    rigid->setGravity(body.useGravity_ && !kinematic ? btVector3(0, kGravity, 0) : btVector3(0, 0, 0));
+    rigid->setGravity(body.useGravity_ && !kinematic ? btVector3(0, kGravity, 0)
+                                                     : btVector3(0, 0, 0));
     if (!kinematic) {
       rigid->setLinearVelocity(ToBullet(body.velocity_));
       rigid->setAngularVelocity(ToBullet(body.angularVelocity_));
@@ -224,15 +241,20 @@ void PhysicsWorld::PushTransforms() {
   }
 }
 
-void PhysicsWorld::Step(float seconds) {
+void PhysicsWorld::Step(float seconds, int stepsLeftInFrame) {
   SyncMembership();
   PushTransforms();
   for (auto& [id, entry] : entries_) {
     auto* rigid = entry->inWorld ? btRigidBody::upcast(entry->object.get()) : nullptr;
     if (!rigid || !entry->body) continue;
-    if (entry->body->pendingForce_ != glm::vec3(0.0f))
-      rigid->applyCentralForce(ToBullet(entry->body->pendingForce_));
-    entry->body->pendingForce_ = glm::vec3(0.0f);
+    // Forces added once per drawn frame pile up until a step takes them. A frame that takes
+    // several steps shares them out evenly, so a slow frame rate does not push in lumps (which
+    // a rolling ball feels as more slip). At 60 frames a second no frame takes two steps, and
+    // the one step takes all of it, to the bit.
+    glm::vec3& pending = entry->body->pendingForce_;
+    const glm::vec3 share = pending / float(std::max(stepsLeftInFrame, 1));
+    if (share != glm::vec3(0.0f)) rigid->applyCentralForce(ToBullet(share));
+    pending -= share;
   }
   world_->stepSimulation(seconds, 0);
   WriteBack();

@@ -40,7 +40,9 @@ class PhysicsWorld {
   /// The body's settings changed (mass, kinematic flag, drag): rebuild its Bullet object.
   void Refresh(Rigidbody& body);
 
-  void Step(float seconds);
+  /// One step; `stepsLeftInFrame` (this one included) shares the forces piled up by per-frame
+  /// pushes out over the steps of a frame that takes more than one.
+  void Step(float seconds, int stepsLeftInFrame = 1);
 
   /// Velocity of a body that is in the world (else the stored one).
   glm::vec3 Velocity(const Rigidbody& body) const;

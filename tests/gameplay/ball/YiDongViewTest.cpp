@@ -85,10 +85,45 @@ TEST_F(YiDongViewTest, PushComesFromTheJoystickOrTheTiltAgainstItsNeutral) {
     device().SetAcceleration(c.reading);
     Step();
     ExpectNear(entity().WeiYiXiangLiang, c.push);
-    // The force of one frame, beishu times the push, acts over the next physics step (mass 1).
+    // beishu times the push is the force of a 1/60 s frame; this 0.02 s frame is 1.2 of them,
+    // and acts over the next physics step (mass 1).
     const glm::vec3 before = body().Velocity();
     Step();
-    ExpectNear(body().Velocity() - before, c.push * entity().beishu * 0.02f, 1e-4f);
+    ExpectNear(body().Velocity() - before, c.push * entity().beishu * 1.2f * 0.02f, 1e-4f);
+  }
+}
+
+TEST_F(YiDongViewTest, FullPushGainsTheSameSpeedPerSecondAtAnyFrameRate) {
+  // 1.5 s of full forward push, the ball's speed taken every 0.1 s (a whole number of frames at
+  // each rate). Free of gravity and friction the push alone moves it: beishu 10 on mass 1, pushed
+  // 60 times a second and taken 50 times a second, is 12 m/s each second, 18 m/s after 1.5 s
+  // less the frame that every push waits for. A push that came each frame unscaled would give
+  // half of that at 30 frames a second and twice at 120. (The paths on a level's road are
+  // compared by the end-to-end check_frame_rate.)
+  constexpr int kSamples = 15;
+  auto speeds = [this](int framesPerSecond) {
+    // Frozen for one step, so nothing of the last run is left. Every run lasts whole physics
+    // steps, so each starts at the same phase of the physics clock.
+    GameTimeView::kaiShiYouXi = false;
+    Step();
+    GameTimeView::kaiShiYouXi = true;
+    UIJoystick::position = {0.0f, 1.0f};
+    std::vector<float> taken;
+    for (int sample = 0; sample < kSamples; ++sample) {
+      for (int frame = 0; frame < framesPerSecond / 10; ++frame)
+        Runtime().Step(1.0f / float(framesPerSecond));
+      taken.push_back(body().Velocity().z);
+    }
+    return taken;
+  };
+  const std::vector<float> reference = speeds(60);
+  EXPECT_NEAR(reference.back(), 18.0f, 0.5f);
+  for (int framesPerSecond : {30, 120, 240}) {
+    SCOPED_TRACE(framesPerSecond);
+    const std::vector<float> taken = speeds(framesPerSecond);
+    for (int sample = 0; sample < kSamples; ++sample)
+      EXPECT_NEAR(taken[sample], reference[sample], 0.02f * reference.back())
+          << "at " << (sample + 1) * 0.1f << " s";
   }
 }
 

@@ -14,22 +14,22 @@ using mechanismstest::ExpectNear;
 
 class CoinViewTest : public mechanismstest::MechanismsTest {
  protected:
-  /// A coin standing on its edge (90° about z), turning 2° a frame about its own y axis.
-  engine::GameObject& Coin() {
+  /// A coin standing on its edge (90° about z), turning `degrees` per 1/60 s about its own y axis.
+  engine::GameObject& Coin(float degrees = 2.0f) {
     return Spawn({{"name", "Coin"},
                   {"components",
                    {{{"type", "Transform"}, {"localRotation", {0.0f, 0.0f, 90.0f}}},
-                    {{"type", "CoinEntity"}, {"rot", {0.0f, 2.0f, 0.0f}}}}}});
+                    {{"type", "CoinEntity"}, {"rot", {0.0f, degrees, 0.0f}}}}}});
   }
 };
 
-TEST_F(CoinViewTest, TurnsByRotEveryFrameAboutItsOwnAxesWhateverTheFrameTime) {
-  // 45 frames of 2° are a quarter turn about the coin's own y axis, which the tilt points along
-  // world -x: the coin's forward (+z) swings to +x, and the tilt then lifts it to world +y.
-  for (float frameTime : {1.0f / 30.0f, 1.0f / 120.0f}) {
-    SCOPED_TRACE(frameTime);
-    engine::GameObject& coin = Coin();
-    for (int i = 0; i < 45; ++i) Runtime().Step(frameTime);
+TEST_F(CoinViewTest, TurnsByRotPerSixtiethOfASecondAboutItsOwnAxesAtAnyFrameRate) {
+  // 1.5 s at 1° per 1/60 s is a quarter turn about the coin's own y axis, which the tilt points
+  // along world -x: the coin's forward (+z) swings to +x, and the tilt then lifts it to world +y.
+  for (int framesPerSecond : {30, 60, 120, 240}) {
+    SCOPED_TRACE(framesPerSecond);
+    engine::GameObject& coin = Coin(1.0f);
+    for (int i = 0; i < framesPerSecond * 3 / 2; ++i) Runtime().Step(1.0f / float(framesPerSecond));
     ExpectNear(coin.GetTransform().Forward(), {0, 1, 0});
     ExpectNear(coin.GetTransform().Up(), {-1, 0, 0});
   }

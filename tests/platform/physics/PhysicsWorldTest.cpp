@@ -70,6 +70,34 @@ TEST_F(PhysicsWorldTest, ForceActsForOneStepDividedByMass) {
   EXPECT_NEAR(body->Velocity().x, 10.0f / 2.0f * 0.02f, 1e-6);
 }
 
+/// Writes its body's speed along x before each physics step.
+class SpeedLog : public engine::Behaviour {
+ public:
+  std::vector<float> speeds;
+  void FixedUpdate() override {
+    speeds.push_back(GetGameObject().GetComponent<engine::Rigidbody>()->Velocity().x);
+  }
+};
+
+TEST_F(PhysicsWorldTest, AFrameOfSeveralStepsSharesTheForceAddedBeforeItEvenly) {
+  // A force of 10 on mass 1 for one step is 0.2 m/s. A frame of 0.04 s takes two steps; a force
+  // added before it is shared out, 0.1 m/s a step, rather than all in the first.
+  GameObject& ball = Ball({0, 0, 0});
+  auto* body = ball.GetComponent<engine::Rigidbody>();
+  body->SetUseGravity(false);
+  auto& log = ball.AddComponent<SpeedLog>();
+  Steps(1);
+  log.speeds.clear();
+  body->AddForce({10, 0, 0});
+  Runtime().Step(0.04f);
+  Steps(1);
+  ASSERT_EQ(log.speeds.size(), 3u);
+  EXPECT_NEAR(log.speeds[0], 0.0f, 1e-6);
+  EXPECT_NEAR(log.speeds[1], 0.1f, 1e-6);
+  EXPECT_NEAR(log.speeds[2], 0.2f, 1e-6);
+  EXPECT_NEAR(body->Velocity().x, 0.2f, 1e-6) << "nothing more after the frame that took it";
+}
+
 TEST_F(PhysicsWorldTest, RestingBallEntersOnceAndStays) {
   GameObject& ball = Ball({0, 1, 0});
   Box({0, 0, 0}, {10, 1, 10}, "Ground");
