@@ -13,6 +13,7 @@ struct LogState {
   std::map<int, Log::Sink> sinks;
   int nextSinkId = 1;
   bool echo = true;
+  bool echoInfo = true;
   std::filesystem::path filePath;
   std::ofstream file;
   std::uintmax_t maxBytes = 0;
@@ -33,10 +34,19 @@ void RotateIfFull(LogState& state) {
   state.fileBytes = 0;
 }
 
+/// Whether `byte` begins a UTF-8 character (it is not a continuation byte).
+bool StartsCharacter(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
 }  // namespace
 
-void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
-void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
+void Log::Info(std::string_view line) {
+  Write(LogLevel::Info, line);
+}
+void Log::Error(std::string_view line) {
+  Write(LogLevel::Error, line);
+}
 
 void Log::Write(LogLevel level, std::string_view line) {
   LogState& state = State();
@@ -44,7 +54,10 @@ void Log::Write(LogLevel level, std::string_view line) {
   {
     std::lock_guard lock(state.mutex);
     const char* prefix = level == LogLevel::Error ? "[error] " : "[info] ";
-    if (state.echo) std::fprintf(stderr, "%s%.*s\n", prefix, int(line.size()), line.data());
+    if (state.echo && (level == LogLevel::Error || state.echoInfo)) {
+      const std::string shown = ForTerminal(line);
+      std::fprintf(stderr, "%s%s\n", prefix, shown.c_str());
+    }
     if (state.file.is_open()) {
       state.file << prefix << line << '\n';
       state.file.flush();
@@ -64,7 +77,8 @@ void Log::OpenFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
   state.filePath = path;
   state.maxBytes = maxBytes;
   std::error_code error;
-  state.fileBytes = std::filesystem::exists(path, error) ? std::filesystem::file_size(path, error) : 0;
+  state.fileBytes =
+      std::filesystem::exists(path, error) ? std::filesystem::file_size(path, error) : 0;
   state.file.open(path, std::ios::app | std::ios::binary);
   RotateIfFull(state);
 }
@@ -79,6 +93,25 @@ void Log::SetEchoToStderr(bool echo) {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
   state.echo = echo;
+}
+
+void Log::SetEchoInfo(bool echo) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.echoInfo = echo;
+}
+
+std::string Log::ForTerminal(std::string_view line) {
+  std::size_t characters = 0;
+  std::size_t cut = line.size();
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (!StartsCharacter(line[i])) continue;
+    if (characters == kTerminalCharacters) cut = i;
+    ++characters;
+  }
+  if (characters <= kTerminalCharacters) return std::string(line);
+  return std::string(line.substr(0, cut)) + "... (" + std::to_string(characters) +
+         " characters in all; the log file has the whole line)";
 }
 
 int Log::AddSink(Sink sink) {
@@ -101,7 +134,9 @@ LogCapture::LogCapture()
         lines_.push_back({level, std::string(text)});
       })) {}
 
-LogCapture::~LogCapture() { Log::RemoveSink(sinkId_); }
+LogCapture::~LogCapture() {
+  Log::RemoveSink(sinkId_);
+}
 
 std::vector<LogCapture::Line> LogCapture::Lines() const {
   std::lock_guard lock(mutex_);

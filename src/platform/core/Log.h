@@ -11,11 +11,15 @@ namespace engine {
 
 enum class LogLevel { Info, Error };
 
-/// The diagnostic log: information and error lines to stderr, to an optional rotated file and to
-/// any number of sinks (tests capture lines through LogCapture).
+/// The diagnostic log: every line, whole, to an optional rotated file and to any number of sinks
+/// (tests capture lines through LogCapture); on the terminal (stderr) the error lines, and the
+/// information lines only when asked for, each cut to a readable length.
 class Log {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
+
+  /// Lines longer than this many characters are cut on the terminal.
+  static constexpr std::size_t kTerminalCharacters = 200;
 
   static void Info(std::string_view line);
   static void Error(std::string_view line);
@@ -28,6 +32,11 @@ class Log {
 
   /// Whether lines also go to stderr; tests turn it off to keep their output readable.
   static void SetEchoToStderr(bool echo);
+  /// Whether information lines go to stderr too, not only error lines (--verbose).
+  static void SetEchoInfo(bool echo);
+  /// `line` as the terminal shows it: whole up to kTerminalCharacters characters, else cut there
+  /// (never inside a UTF-8 character) with its full length in characters added.
+  static std::string ForTerminal(std::string_view line);
 
   static int AddSink(Sink sink);
   static void RemoveSink(int id);
