@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -20,10 +21,12 @@
 #include "app/automation/Recorder.h"
 #include "app/automation/StateDump.h"
 #include "data/DeviceLanguage.h"
+#include "data/Options.h"
 #include "framework/startup/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/render/WindowedApp.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/time/FramePacer.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/Window.h"
 #include "services/random/RandomGenerator.h"
@@ -42,6 +45,11 @@ std::optional<long> PositiveFromEnvironment(const char* name, long limit) {
   if (*end != '\0' || value <= 0 || value >= limit) return std::nullopt;
   return value;
 }
+
+/// The screen of a first start and of headless runs without --screen.
+constexpr glm::ivec2 kDefaultScreen{1280, 720};
+/// The pace of a window without vsync on a display that does not give its refresh rate.
+constexpr int kUnknownRefreshRate = 60;
 
 /// The network-time server: the build's, unless ROLLAWAY_NTP_HOST / ROLLAWAY_NTP_PORT name another
 /// (the end-to-end tests point it at a loopback port so that no run touches the network) or
@@ -98,6 +106,7 @@ std::optional<int> App::Start() {
     return 2;
   }
   engine::Log::OpenFile(options_.userDataDir / "rollaway.log");
+  engine::Log::SetEchoInfo(options_.verbose);
   RegisterGameTypes();
   RegisterGameStartup();
   if (!options_.lang.empty()) DeviceLanguage::Set(options_.lang);
@@ -105,7 +114,13 @@ std::optional<int> App::Start() {
       .headless = options_.headless,
       .contentDir = options_.contentDir,
       .userDataDir = options_.userDataDir,
+      .fixedFrameTime = options_.frameTime,
   });
+  screenGiven_ = options_.screenWidth > 0;
+  if (!screenGiven_) {
+    options_.screenWidth = kDefaultScreen.x;
+    options_.screenHeight = kDefaultScreen.y;
+  }
   engine::Screen::Current().SetSize(options_.screenWidth, options_.screenHeight);
   if (!options_.headless && !OpenWindow()) {
     std::fprintf(stderr, "rollaway: cannot open the game window (--headless runs without one)\n");
@@ -130,9 +145,27 @@ std::optional<int> App::Start() {
 }
 
 bool App::OpenWindow() {
-  windowed_ = engine::WindowedApp::Open(
-      *runtime_, engine::WindowOptions{.size = {options_.screenWidth, options_.screenHeight}});
-  return windowed_ != nullptr;
+  // The window comes back as the player left it, unless the command line gives a size.
+  Options& saved = Options::Instance();
+  engine::WindowOptions window{.size = {options_.screenWidth, options_.screenHeight},
+                               .fullscreen = saved.fullscreen,
+                               .vsync = !options_.fps};
+  if (!screenGiven_ && saved.windowWidth > 0 && saved.windowHeight > 0)
+    window.size = {saved.windowWidth, saved.windowHeight};
+  windowed_ = engine::WindowedApp::Open(*runtime_, window);
+  if (!windowed_) return false;
+  // Without vsync the game paces itself, to the display's refresh unless --fps says otherwise.
+  const engine::Window& opened = windowed_->GetWindow();
+  const int refresh = opened.RefreshRate() > 0 ? opened.RefreshRate() : kUnknownRefreshRate;
+  pacer_ =
+      std::make_unique<engine::FramePacer>(options_.fps.value_or(opened.Vsync() ? 0 : refresh));
+  windowed_->GetWindow().SetStateHandler([](glm::ivec2 size, bool fullscreen) {
+    Options& options = Options::Instance();
+    options.windowWidth = size.x;
+    options.windowHeight = size.y;
+    options.fullscreen = fullscreen;
+  });
+  return true;
 }
 
 bool App::LoadScript() {
@@ -179,13 +212,16 @@ int App::Loop() {
           return 1;
       }
     }
-    // Headless runs repeat to the bit on the fixed frame time; a window runs on the wall clock.
+    // Headless runs (and windows asked to) repeat to the bit on the fixed frame time; a window
+    // otherwise runs on the wall clock.
     const Clock::time_point now = Clock::now();
-    const float frameSeconds = options_.headless ? runtime_->Options().fixedFrameTime
-                                                 : std::chrono::duration<float>(now - last).count();
+    const float frameSeconds = options_.headless || options_.fixedStep
+                                   ? runtime_->Options().fixedFrameTime
+                                   : std::chrono::duration<float>(now - last).count();
     last = now;
     runtime_->Step(frameSeconds);
     ++frame_;
+    if (pacer_) pacer_->Wait();
     if (recorder_) recorder_->EndFrame();
   }
   SaveOnQuit();

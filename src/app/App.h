@@ -13,9 +13,10 @@ class Recorder;
 class StateDump;
 
 namespace engine {
+class FramePacer;
 class Runtime;
 class WindowedApp;
-}
+}  // namespace engine
 
 /// One run of the game: the runtime, the start scene and the main loop, as the command line
 /// asks for them.
@@ -47,11 +48,15 @@ class App {
   AppOptions options_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<engine::WindowedApp> windowed_;
+  /// Windowed runs only: holds the frame rate where vsync does not.
+  std::unique_ptr<engine::FramePacer> pacer_;
   std::unique_ptr<StateDump> dump_;
   std::unique_ptr<Recorder> recorder_;
   std::unique_ptr<AutomationDriver> driver_;
   std::unique_ptr<AutomationContext> context_;
   std::int64_t frame_ = 0;
+  /// --screen was given: it wins over the window size kept from the last run.
+  bool screenGiven_ = false;
 };
 
 /// The build's content folder: next to the executable, where the build puts it.

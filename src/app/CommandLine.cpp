@@ -50,6 +50,14 @@ ValueSetter SetNumber(std::optional<Number> AppOptions::*member, Number minimum)
   };
 }
 
+/// Seconds of a frame: above 0 and at most the game clock's longest frame (1/3 s).
+bool ParseFrameTime(std::string_view text, AppOptions& options) {
+  auto seconds = ParseNumber<float>(text);
+  if (!seconds || !(*seconds > 0.0f) || *seconds > 1.0f / 3.0f) return false;
+  options.frameTime = *seconds;
+  return true;
+}
+
 const std::map<std::string_view, ValueSetter>& ValueOptions() {
   static const std::map<std::string_view, ValueSetter> table = {
       {"--content", SetText(&AppOptions::contentDir)},
@@ -61,14 +69,16 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
       {"--record", SetText(&AppOptions::record)},
       {"--dump", SetText(&AppOptions::dump)},
       {"--seed", SetNumber<std::uint32_t>(&AppOptions::seed, 0)},
+      {"--frame-time", ParseFrameTime},
+      {"--fps", SetNumber<int>(&AppOptions::fps, 0)},
   };
   return table;
 }
 
 const std::map<std::string_view, bool AppOptions::*>& FlagOptions() {
   static const std::map<std::string_view, bool AppOptions::*> table = {
-      {"--headless", &AppOptions::headless},
-      {"--help", &AppOptions::help},
+      {"--headless", &AppOptions::headless}, {"--fixed-step", &AppOptions::fixedStep},
+      {"--verbose", &AppOptions::verbose},   {"--help", &AppOptions::help},
       {"--version", &AppOptions::version},
   };
   return table;
@@ -97,19 +107,24 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
   return "usage: rollaway [--headless] [--content DIR] [--user-data DIR] [--lang CODE]\n"
          "                [--screen WxH] [--frames N] [--script FILE] [--record FILE]\n"
-         "                [--dump FILE] [--seed N] [--help] [--version]\n"
+         "                [--dump FILE] [--seed N] [--frame-time SECONDS] [--fixed-step]\n"
+         "                [--fps N] [--verbose] [--help] [--version]\n"
          "\n"
          "  --headless        no window, no audio device, a fixed frame time\n"
          "  --content DIR     the built content folder (default: the build's own)\n"
          "  --user-data DIR   preferences, log and analytics (default: "
          "$XDG_DATA_HOME/rollaway)\n"
-         "  --lang CODE       the device language, e.g. en, zh, ja\n"
-         "  --screen WxH      window size in pixels (default 1280x720)\n"
+         "  --lang CODE       the language: en, zh (or zh-Hans), zh-Hant, ja, ko, ru, de\n"
+         "  --screen WxH      window size in pixels (default: the last one, at first 1280x720)\n"
          "  --frames N        stop after N frames\n"
          "  --script FILE     run an automation script or replay\n"
          "  --record FILE     record the run as a replay script\n"
          "  --dump FILE       write the state JSON when the run ends\n"
          "  --seed N          seed of the random numbers\n"
+         "  --frame-time S    the fixed frame time of headless runs (default 1/60 s)\n"
+         "  --fixed-step      a window steps the fixed frame time per frame, not the clock's\n"
+         "  --fps N           cap a window at N frames a second, vsync off (0: no cap)\n"
+         "  --verbose         information lines on the terminal too, not only errors\n"
          "  --help            this text\n"
          "  --version         the game's version\n";
 }

@@ -15,14 +15,24 @@ struct AppOptions {
   std::filesystem::path userDataDir;
   /// Empty: the device language (environment locale, then SDL's preferred locales).
   std::string lang;
-  int screenWidth = 1280;
-  int screenHeight = 720;
+  /// --screen; 0 when not given (a window then opens at the size it had at the last quit).
+  int screenWidth = 0;
+  int screenHeight = 0;
   /// Stop after this many frames; none runs until the script ends or the game quits.
   std::optional<std::int64_t> frames;
   std::filesystem::path script;
   std::filesystem::path record;
   std::filesystem::path dump;
   std::optional<std::uint32_t> seed;
+  /// The fixed frame time of headless runs and of --fixed-step windows, in seconds.
+  float frameTime = 1.0f / 60.0f;
+  /// A window steps frameTime per drawn frame instead of the wall clock, as headless runs do.
+  bool fixedStep = false;
+  /// A window's frame cap (0: none), which also turns vsync off; none: the display's refresh
+  /// rate, through vsync or, where vsync is unavailable, by pacing.
+  std::optional<int> fps;
+  /// Information lines on the terminal too, not only errors.
+  bool verbose = false;
   bool help = false;
   bool version = false;
 };

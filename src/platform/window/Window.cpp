@@ -68,19 +68,24 @@ std::shared_ptr<Window> Window::Create(const WindowOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
     return nullptr;
   }
-  // Some drivers (Xvfb's) refuse a swap interval; the game then just runs unsynchronised.
-  if (options.vsync && SDL_GL_SetSwapInterval(1) != 0)
-    Log::Info(std::string("vsync unavailable: ") + SDL_GetError());
-  auto created = std::shared_ptr<Window>(new Window(window, context, options.fullscreen));
+  auto created = std::shared_ptr<Window>(new Window(window, context, options));
+  // Some drivers (Xvfb's) refuse a swap interval; the game then paces itself (FramePacer).
+  if (options.vsync) {
+    created->vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    if (!created->vsync_) Log::Info(std::string("vsync unavailable: ") + SDL_GetError());
+  } else {
+    SDL_GL_SetSwapInterval(0);
+  }
   glm::ivec2 size = created->DrawableSize();
   Screen::Current().SetSize(size.x, size.y);
   return created;
 }
 
-Window::Window(SDL_Window* window, void* context, bool fullscreen)
+Window::Window(SDL_Window* window, void* context, const WindowOptions& options)
     : window_(window),
       context_(context),
-      fullscreen_(fullscreen),
+      fullscreen_(options.fullscreen),
+      windowedSize_(options.size),
       lifecycle_([](bool paused) { Runtime::Get().NotifyApplicationPause(paused); }),
       devices_(Runtime::Get().Service<Input>()) {}
 
@@ -146,6 +151,13 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       lifecycle_.SetFocused(true);
       break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // A fullscreen window has the screen's size; the size to come back to is the last one the
+      // player gave the window.
+      if (fullscreen_) break;
+      windowedSize_ = {event.window.data1, event.window.data2};
+      if (stateHandler_) stateHandler_(windowedSize_, fullscreen_);
+      break;
     default:
       break;
   }
@@ -155,6 +167,12 @@ glm::ivec2 Window::DrawableSize() const {
   glm::ivec2 size;
   SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
   return size;
+}
+
+int Window::RefreshRate() const {
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }
 
 glm::vec2 Window::PointScale() const {
@@ -169,8 +187,9 @@ void Window::Present() {
 }
 
 void Window::SetFullscreen(bool fullscreen) {
-  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
-    fullscreen_ = fullscreen;
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  fullscreen_ = fullscreen;
+  if (stateHandler_) stateHandler_(windowedSize_, fullscreen_);
 }
 
 }  // namespace engine

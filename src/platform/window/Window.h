@@ -48,13 +48,22 @@ class Window : public FrameSystem {
   void Present();
   void SetFullscreen(bool fullscreen);
   bool Fullscreen() const { return fullscreen_; }
+  /// Whether presenting waits for the display's refresh (asked for, and the driver agreed).
+  bool Vsync() const { return vsync_; }
+  /// The refresh rate of the window's display in Hz; 0 when the display does not say.
+  int RefreshRate() const;
+  /// Called when the player resizes the window or toggles fullscreen, with the size the window
+  /// has when it is not fullscreen (in screen points) and whether it is fullscreen now.
+  void SetStateHandler(std::function<void(glm::ivec2, bool)> handler) {
+    stateHandler_ = std::move(handler);
+  }
   /// Called for each key pressed (lower-case name), after Input has seen it.
   void SetKeyDownHandler(std::function<void(std::string_view)> handler) {
     keyDownHandler_ = std::move(handler);
   }
 
  private:
-  Window(SDL_Window* window, void* context, bool fullscreen);
+  Window(SDL_Window* window, void* context, const WindowOptions& options);
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(const SDL_Event& event);
   /// Window points to drawable pixels (they differ on high-density displays).
@@ -63,9 +72,12 @@ class Window : public FrameSystem {
   SDL_Window* window_;
   void* context_;  // SDL_GLContext
   bool fullscreen_;
+  bool vsync_ = false;
+  glm::ivec2 windowedSize_;
   AppLifecycle lifecycle_;
   SdlInputDevices devices_;
   std::function<void(std::string_view)> keyDownHandler_;
+  std::function<void(glm::ivec2, bool)> stateHandler_;
 };
 
 }  // namespace engine
