@@ -27,19 +27,31 @@
 class Options : public Data<Options> {
  public:
   static constexpr const char* kKey = "Options";
+  /// No display is wider or taller than this many points; a stored window side beyond it (or
+  /// below 0) is not one the game wrote.
+  static constexpr std::int32_t kMaxWindowSide = 16384;
 
-#define ROLLAWAY_OPTION_FIELD(type, field, initial) type field = initial;
-  ROLLAWAY_OPTIONS(ROLLAWAY_OPTION_FIELD)
-#undef ROLLAWAY_OPTION_FIELD
+  std::string name() const override { return kKey; }
 
-  std::string name() const override {
-    return kKey;
+  /// A window size out of range reads as none (the default size); whether it was.
+  bool KeepInRange() {
+    auto bad = [](std::int32_t side) { return side < 0 || side > kMaxWindowSide; };
+    if (!bad(windowWidth) && !bad(windowHeight)) return false;
+    windowWidth = 0;
+    windowHeight = 0;
+    return true;
   }
 
   template <class Self, class Visit>
   static bool Fields(Self& self, Visit&& visit) {
-#define ROLLAWAY_OPTION_VISIT(type, field, initial) visit(#field, self.field)&&
-    return ROLLAWAY_OPTIONS(ROLLAWAY_OPTION_VISIT) true;
+    bool read = true;
+#define ROLLAWAY_OPTION_VISIT(type, field, initial) read = read && visit(#field, self.field);
+    ROLLAWAY_OPTIONS(ROLLAWAY_OPTION_VISIT)
 #undef ROLLAWAY_OPTION_VISIT
+    return read;
   }
+
+#define ROLLAWAY_OPTION_FIELD(type, field, initial) type field = initial;
+  ROLLAWAY_OPTIONS(ROLLAWAY_OPTION_FIELD)
+#undef ROLLAWAY_OPTION_FIELD
 };

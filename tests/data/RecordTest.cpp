@@ -337,6 +337,12 @@ TEST_F(RecordTest, UnreadableOptionsStartFromTheirDefaultsAndAreKeptAside) {
   EXPECT_EQ(options.language, "");
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "\"Options\""));
   EXPECT_EQ(Prefs().GetString("Options.bad"), stored);
+
+  // A size no display has would keep the window from opening: it reads as none.
+  Data<Options>::Reset();
+  Prefs().SetString("Options", *Tool::Dense(R"({"windowWidth":2147483647,"windowHeight":900})"));
+  EXPECT_EQ(Data<Options>::Instance().windowWidth, 0);
+  EXPECT_EQ(Data<Options>::Instance().windowHeight, 0);
 }
 
 TEST_F(RecordTest, GarbageStoreFileStartsEveryRecordFromDefaults) {
