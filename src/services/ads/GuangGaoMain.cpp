@@ -31,6 +31,9 @@ void GuangGaoMain::SetUpClient() {
   client_->SetiOSAppPauseOnBackground(true);
   client_->Initialize(BuildSettings::kAdAppId);
   std::lock_guard lock(adsMutex_);
+  // The client's ads are its own: whatever an earlier client had ready is gone with it.
+  interstitial_bool = false;
+  rewardBasedVideo_bool = false;
   rewardBasedVideo = client_->RewardBasedVideo();
   AdEvents& events = rewardBasedVideo->events;
   events.loaded = [this] { HandleRewardBasedVideoLoaded(); };
