@@ -4,22 +4,28 @@
 Background tracks are little tunes: a lead melody over a bass line, a soft chord pad and simple
 drums, sixteen bars in four sections (A A' B A) so the ear hears a theme come back. Each track
 fades in over a few milliseconds and out over its last beat, so the loop point lands on silence
-and never clicks. The effects are short synthesised blips. Run it from anywhere:
+and never clicks. Tracks are brought to about -16 LUFS with ffmpeg's loudnorm filter and checked
+after encoding: the decoded file must peak at -1 dBFS or below, else it is turned down and encoded
+again. The effects are short synthesised sounds, peak-normalised below the music. Run it from
+anywhere:
 
     content/tools/make_sounds.py            # writes every clip
     content/tools/make_sounds.py Coin Jump  # only these
 
-Output is mono OGG Vorbis at 22050 Hz, which keeps a 30 s track well under 300 KB.
+Output is mono OGG Vorbis at 44100 Hz.
 """
 
 import hashlib
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "resources" / "Audio"
-RATE = "22050"
+RATE = "44100"
+LOUDNESS = -16.0  # LUFS, integrated, as ffmpeg's ebur128 measures it
+PEAK = -1.0  # dBFS, the most a decoded track may reach
 
 MAJOR = [0, 2, 4, 5, 7, 9, 11]
 MINOR = [0, 2, 3, 5, 7, 8, 10]
@@ -27,6 +33,38 @@ MINOR = [0, 2, 3, 5, 7, 8, 10]
 
 def sox(*args):
     subprocess.run(["sox", "-V1", *map(str, args)], check=True)
+
+
+def ffmpeg(*args):
+    """Runs ffmpeg quietly; its log (where the filters report) is returned."""
+    done = subprocess.run(["ffmpeg", "-hide_banner", "-nostats", "-y", *map(str, args)],
+                          check=True, capture_output=True, text=True)
+    return done.stderr
+
+
+def measure(path):
+    """(integrated loudness in LUFS, sample peak in dBFS) of the decoded file."""
+    log = ffmpeg("-i", path, "-af", "ebur128=peak=sample", "-f", "null", "-")
+    summary = log[log.rfind("Summary:"):]
+    loudness = float(re.search(r"I:\s+(-?[\d.]+) LUFS", summary).group(1))
+    peak = float(re.search(r"Peak:\s+(-?[\d.]+|-inf) dBFS", summary).group(1))
+    return loudness, peak
+
+
+def master(mix, out, seconds, fade):
+    """Loudness-normalises `mix`, encodes it to `out` and turns it down until the decoded file
+    peaks at PEAK or below (encoding adds its own overshoot, so the check is on what plays)."""
+    level = mix.with_suffix(".level.wav")
+    ffmpeg("-i", mix, "-af", f"loudnorm=I={LOUDNESS}:TP={PEAK - 1.5}:LRA=11", "-ar", RATE,
+           "-ac", "1", level)
+    trim = 0.0
+    while True:
+        sox(level, "-C", "2", out, "gain", f"{trim:.2f}", "trim", "0", f"{seconds:.5f}",
+            "fade", "0.01", f"{seconds:.5f}", f"{fade:.5f}")
+        loudness, peak = measure(out)
+        if peak <= PEAK:
+            return loudness, peak
+        trim -= peak - PEAK + 0.1
 
 
 class Studio:
@@ -124,11 +162,11 @@ class Track:
         mix = studio.work / f"{self.name}-mix.wav"
         sox("-m", "-v", "1.0", layers[0], "-v", "0.9", layers[1], "-v", "0.8", layers[2],
             "-v", "0.7", layers[3], mix)
+        wet = studio.work / f"{self.name}-wet.wav"
+        sox(mix, wet, "reverb", "25", "50", "60", "norm", "-3")
         out = OUT / f"{self.name}.ogg"
-        total = 16 * 4 * beat
-        sox(mix, "-C", "2", out, "reverb", "25", "50", "60", "trim", "0", f"{total:.5f}",
-            "norm", "-2", "fade", "0.01", f"{total:.5f}", f"{beat:.5f}", "rate", RATE)
-        return out
+        loudness, peak = master(wet, out, 16 * 4 * beat, beat)
+        return f"{out.name}: {loudness:.1f} LUFS, peak {peak:.1f} dBFS"
 
     def melody_bar(self, studio, chord_degree, steps, eighth):
         notes, i = [], 0
@@ -189,20 +227,44 @@ TRACKS = [
 
 
 def effects():
-    """The click, the coin and the jump."""
-    yield "Button", ["synth", "0.05", "sine", "%27", "fade", "0", "0.05", "0.04", "vol", "0.7"]
-    yield "Coin", None  # Two rising notes: made below.
-    yield "Jump", ["synth", "0.28", "sine", "180-720", "fade", "0.005", "0.28", "0.12", "vol", "0.8"]
+    """Each effect: its name and either the sox synthesis of one sound or a list of notes
+    (wave, semitones from A4, seconds) played one after the other."""
+    yield "Button", ["synth", "0.05", "sine", "%27", "fade", "0", "0.05", "0.04"]
+    yield "Coin", [("square", 14, 0.07), ("square", 19, 0.3)]
+    yield "Jump", ["synth", "0.28", "sine", "180-720", "fade", "0.005", "0.28", "0.12"]
+    # A soft rumble that loops without a seam (noise has no phase to break); the game sets its
+    # volume from the ball's speed.
+    yield "Roll", ["synth", "2", "brownnoise", "lowpass", "900", "highpass", "60"]
+    # Landing: a low thump with a short scuff of noise.
+    yield "Land", ["synth", "0.18", "sine", "110-45", "synth", "0.18", "brownnoise", "mix",
+                   "lowpass", "500", "fade", "0", "0.18", "0.14"]
+    # Falling into a death zone: a whistle falling away, then a splash.
+    yield "Fall", ["synth", "0.9", "sine", "900-140", "synth", "0.9", "pinknoise", "fmod",
+                   "fade", "0.01", "0.9", "0.5", "lowpass", "2500"]
+    # A speed pad: a rising whoosh.
+    yield "Pad", ["synth", "0.4", "pinknoise", "synth", "0.4", "sine", "amod", "3", "highpass",
+                  "700", "fade", "0.08", "0.4", "0.25", "synth", "0.4", "sine", "mix", "400-1600"]
+    # A teleporter: a shimmer rising and echoing.
+    yield "Teleport", ["synth", "0.5", "sine", "500-1800", "synth", "0.5", "sine", "amod", "18",
+                       "fade", "0.01", "0.5", "0.2", "echo", "0.8", "0.7", "60", "0.4"]
+    # A switch: a click and two notes, up for on.
+    yield "Switch", [("square", 15, 0.06), ("square", 22, 0.2)]
+    # Winning and losing: a rising major arpeggio, a falling minor one.
+    yield "Win", [("square", 3, 0.12), ("square", 7, 0.12), ("square", 10, 0.12),
+                  ("square", 15, 0.5)]
+    yield "Lose", [("triangle", 3, 0.25), ("triangle", 0, 0.25), ("triangle", -3, 0.25),
+                   ("triangle", -9, 0.7)]
 
 
 def make_effect(studio, name, body):
+    """Effects peak at -4 dBFS: loud enough over the music at -16 LUFS, never above it."""
     out = OUT / f"{name}.ogg"
-    if body is None:
-        first = studio.tone("square", 14, 0.07, 0.4, 0.01)
-        second = studio.tone("square", 19, 0.3, 0.4, 0.25)
-        sox(first, second, "-C", "3", out, "norm", "-3", "rate", RATE)
+    if isinstance(body[0], tuple):
+        notes = [studio.tone(wave, semis, seconds, 0.4, min(0.25, seconds * 0.8))
+                 for wave, semis, seconds in body]
+        sox(*notes, "-C", "3", out, "norm", "-4")
     else:
-        sox("-n", "-r", RATE, "-c", "1", "-C", "3", out, *body, "norm", "-3")
+        sox("-n", "-r", RATE, "-c", "1", "-C", "3", out, *body, "norm", "-4")
     return out
 
 

@@ -5,10 +5,13 @@
 #include "gameplay/ball/GameCameraView.h"
 #include "gameplay/ball/LeadEntity.h"
 #include "gameplay/ball/LeadView.h"
+#include "gameplay/ball/RollingSoundEntity.h"
+#include "gameplay/ball/RollingSoundView.h"
 #include "gameplay/ball/UIJoystick.h"
 #include "gameplay/ball/YiDongEntity.h"
 #include "gameplay/ball/YiDongListen.h"
 #include "gameplay/ball/YiDongView.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/RectTransform.h"
@@ -36,4 +39,9 @@ void RegisterGameplayBallTypes() {
   ViewRegistry::RegisterListen<YiDongListen>("YiDongListen");
   ViewRegistry::RegisterView<GameCameraView>("GameCameraView", "BaseActivity");
   ViewRegistry::RegisterView<LeadView>("LeadView", "BaseActivity");
+  engine::ComponentRegistry::Register<RollingSoundEntity>("RollingSoundEntity")
+      .Field("source", &RollingSoundEntity::source)
+      .Field("topSpeed", &RollingSoundEntity::topSpeed)
+      .Field("volume", &RollingSoundEntity::volume);
+  ViewRegistry::RegisterView<RollingSoundView>("RollingSoundView", "BaseActivity");
 }

@@ -12,6 +12,7 @@
 #include "gameplay/pages/OverView.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "services/audio/AudioClass.h"
 
@@ -19,6 +20,13 @@ namespace {
 
 constexpr std::int32_t kJumpSound = 5;
 constexpr std::int32_t kCoinSound = 4;
+constexpr std::int32_t kLandSound = 11;
+constexpr std::int32_t kFallSound = 12;
+constexpr std::int32_t kPadSound = 13;
+/// Touches further apart than this, in seconds, mean the ball was in the air between them.
+constexpr double kAirborne = 0.3;
+/// A speed pad's whoosh sounds again only after the ball has been off pads this long.
+constexpr double kPadRepeat = 0.6;
 const glm::vec3 kJumpVelocity{0.0f, 10.0f, 0.0f};
 
 /// The push of a speed pad by its yaw. Only exact quarter turns push: the yaw is compared for
@@ -49,12 +57,22 @@ void LeadView::OnStarted() {
   CollisionListener& relay = CollisionListener::Of(*this);
   relay.actionCollisionStay = [this](const engine::Collision& collision) { Touching(collision); };
   relay.actionTriggerEnter = [this](engine::Collider& other) { Entering(other); };
+  lastTouch = Now();
+}
+
+double LeadView::Now() {
+  return engine::Runtime::Get().GetClock().Time();
 }
 
 void LeadView::Touching(const engine::Collision& collision) {
   engine::Rigidbody* body = Entity ? Entity->ballBody.Get() : nullptr;
   const engine::GameObject& other = *collision.gameObject;
+  const double now = Now();
+  if (now - lastTouch > kAirborne) SDK::AudioClass::Instance().Play_SoundEffects(kLandSound);
+  lastTouch = now;
   if (Has(other, "JinTai_JIaSu")) {
+    if (now - lastPad_ > kPadRepeat) SDK::AudioClass::Instance().Play_SoundEffects(kPadSound);
+    lastPad_ = now;
     const float yaw = other.GetTransform().EulerAngles().y;
     for (const PadPush& pad : kPadPushes) {
       if (yaw != pad.yaw) continue;
@@ -78,6 +96,7 @@ void LeadView::Entering(engine::Collider& other) {
     Publish(PlayerPrefsSaveKey::TotalCoins);
     SDK::AudioClass::Instance().Play_SoundEffects(kCoinSound);
   } else if (Has(object, "SiWan")) {
+    SDK::AudioClass::Instance().Play_SoundEffects(kFallSound);
     BaseActivityUI::ShowPage<OverView>(BaseActivityUI::UIType::Normal);
     GameTimeView::kaiShiYouXi = false;
     if (engine::Rigidbody* body = Entity ? Entity->ballBody.Get() : nullptr)

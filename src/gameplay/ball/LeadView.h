@@ -25,7 +25,18 @@ class LeadView : public BaseActivity {
   /// The ball enters a trigger: coins and death zones.
   void Entering(engine::Collider& other);
 
+  /// Game-clock seconds of the ball's last touch of anything solid: a touch after a longer gap
+  /// than a moment is a landing (with its sound), and the rolling sound is heard only while the
+  /// touches go on.
+  double lastTouch = 0.0;
+  /// The game clock now.
+  static double Now();
+
  protected:
   void OnCreated() override;
   void OnStarted() override;
+
+ private:
+  /// Game-clock seconds of the last touch of a speed pad.
+  double lastPad_ = -1.0e9;
 };

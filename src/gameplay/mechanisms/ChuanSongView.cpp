@@ -8,8 +8,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "services/audio/AudioClass.h"
 
 namespace {
+
+constexpr std::int32_t kTeleportSound = 14;
 
 bool IsBall(const engine::Collider& other) {
   return other.GetGameObject().Name().find("Sphere") != std::string::npos;
@@ -49,6 +52,7 @@ void ChuanSongView::Entering(engine::Collider& other) {
   if (auto partner = Partner()) {
     other.GetTransform().SetPosition(partner->transform().Position());
     partner->b = false;
+    SDK::AudioClass::Instance().Play_SoundEffects(kTeleportSound);
   }
 }
 

@@ -9,8 +9,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "services/audio/AudioClass.h"
 
 namespace {
+
+constexpr std::int32_t kSwitchSound = 15;
 
 /// Every switch group numbered `id` at or below `object`, hidden ones included: a group may sit
 /// inside another group that is switched off.
@@ -49,4 +52,5 @@ void KaiGuanView::Entering(engine::Collider& other) {
     if (KaiGuanKongZhiID* live = group.Get()) live->ShiJian_class();
   on_ = !on_;
   ShowLook();
+  SDK::AudioClass::Instance().Play_SoundEffects(kSwitchSound);
 }

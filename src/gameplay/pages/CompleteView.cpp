@@ -13,6 +13,12 @@
 #include "services/analytics/AnalyticsReporter.h"
 #include "services/audio/AudioClass.h"
 
+namespace {
+
+constexpr std::int32_t kWinSound = 16;
+
+}  // namespace
+
 void CompleteView::OnCreated() {
   Entity = engine::HandleOf(G->GetComponent<CompleteEntity>());
   if (Entity)
@@ -25,6 +31,7 @@ void CompleteView::OnCreated() {
 }
 
 void CompleteView::OnStarted() {
+  SDK::AudioClass::Instance().Play_SoundEffects(kWinSound);
   Settle();
 }
 

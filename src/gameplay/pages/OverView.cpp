@@ -16,6 +16,7 @@ namespace {
 
 /// Audio id of the failure music.
 constexpr std::int32_t kFailureMusic = 2;
+constexpr std::int32_t kLoseSound = 17;
 
 }  // namespace
 
@@ -28,6 +29,7 @@ void OverView::OnCreated() {
 void OverView::OnEnabled() {
   open_ = true;
   SDK::AudioClass::Instance().ChoosingSongs(kFailureMusic);
+  SDK::AudioClass::Instance().Play_SoundEffects(kLoseSound);
 }
 
 void OverView::OnDisabled() {
