@@ -47,9 +47,12 @@ void HuePick(benchmark::State& state, bool upload) {
   }
   engine::GpuCache cache;
   auto& picker = gl.runtime.GetScene().CreateObject("ColorPicker").AddComponent<ColorPick>();
-  picker.UpdateStauration();
-  cache.TextureFor(picker.Saturation_Sprite->texture);  // The first upload makes the texture.
-  glFinish();
+  // The first upload makes the texture; a few more picks get caches and the GL threads going.
+  for (int warmUp = 0; warmUp < 20; ++warmUp) {
+    picker.UpdateStauration();
+    cache.TextureFor(picker.Saturation_Sprite->texture);
+    glFinish();
+  }
 
   std::vector<double> milliseconds;
   int pick = 0;
