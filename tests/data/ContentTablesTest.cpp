@@ -55,7 +55,13 @@ TEST_F(ContentTablesTest, BuiltTablesLoad) {
   const auto& pictures = config.PictureConfig->param;
   ASSERT_GE(pictures.size(), 2u);
   EXPECT_EQ(pictures[0].Route, "-1");
-  for (std::size_t i = 0; i < pictures.size(); ++i) EXPECT_EQ(pictures[i].ID, std::int32_t(i));
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    SCOPED_TRACE("picture " + std::to_string(i));
+    EXPECT_EQ(pictures[i].ID, std::int32_t(i));
+    if (i > 0) {
+      EXPECT_TRUE(std::filesystem::exists(BuiltResource(pictures[i].Route + ".png")));
+    }
+  }
 }
 
 TEST_F(ContentTablesTest, EveryTextHasAllSevenLanguages) {
