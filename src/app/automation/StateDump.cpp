@@ -2,6 +2,9 @@
 
 #include <fstream>
 
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/resources/Resources.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -24,6 +27,23 @@ nlohmann::ordered_json EntityReferences(const engine::Component& component) {
   for (const engine::FieldBinding& field : type->fields)
     if (field.isReference) references[field.name] = field.write(component);
   return references;
+}
+
+/// What a mesh renderer draws with: the material's resource path ("" for one made in code), its
+/// colour, the resource path of its main texture (null for none) and its two shader values.
+nlohmann::ordered_json MaterialOf(const engine::MeshRenderer& renderer) {
+  if (!renderer.material) return nullptr;
+  const engine::Material& material = *renderer.material;
+  engine::Resources& resources = engine::Runtime::Get().GetResources();
+  nlohmann::ordered_json json;
+  json["name"] = resources.PathOf(&material);
+  json["color"] = {material.color.r, material.color.g, material.color.b, material.color.a};
+  json["texture"] = material.mainTexture
+                        ? nlohmann::ordered_json(resources.PathOf(material.mainTexture.get()))
+                        : nlohmann::ordered_json(nullptr);
+  json["_Glossiness"] = material.GetFloat("_Glossiness");
+  json["_Metallic"] = material.GetFloat("_Metallic");
+  return json;
 }
 
 }  // namespace
@@ -70,6 +90,8 @@ nlohmann::ordered_json StateDump::DumpObject(const engine::GameObject& object) {
   if (auto* button = object.GetComponent<engine::Button>())
     json["interactable"] = button->Interactable();
   if (auto* image = object.GetComponent<engine::Image>()) json["fill"] = image->FillAmount();
+  if (auto* renderer = object.GetComponent<engine::MeshRenderer>())
+    json["material"] = MaterialOf(*renderer);
   if (!entities.empty()) json["entities"] = std::move(entities);
   nlohmann::ordered_json children = nlohmann::ordered_json::array();
   for (int i = 0; i < object.ChildCount(); ++i) children.push_back(DumpObject(object.Child(i)));

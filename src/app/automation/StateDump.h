@@ -26,7 +26,8 @@ class StateDump {
   bool Write(const std::filesystem::path& file, engine::Runtime& runtime, std::int64_t frame) const;
 
   /// One object and its subtree: name, id, active, tag, world position, component types, the
-  /// text, button and image state, and each Entity's references as object paths.
+  /// text, button and image state, a mesh renderer's material, and each Entity's references as
+  /// object paths.
   static nlohmann::ordered_json DumpObject(const engine::GameObject& object);
 
  private:
