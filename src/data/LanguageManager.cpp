@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "data/ConfigController.h"
 #include "data/DeviceLanguage.h"
@@ -80,6 +81,32 @@ std::optional<std::string> LanguageManager::LanguageSetUIText(const std::string&
 
 std::optional<std::string> LanguageManager::LanguageSetUIText(std::int32_t key1) const {
   return LanguageSetUIText(std::to_string(key1));
+}
+
+std::string LanguageManager::Format(std::string_view text,
+                                    std::initializer_list<std::string_view> args) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    const std::size_t open = text.find('{');
+    out += text.substr(0, open);
+    if (open == std::string_view::npos) break;
+    text.remove_prefix(open);
+    const std::size_t close = text.find('}');
+    std::size_t index = 0;
+    const char* digits = text.data() + 1;
+    const char* end = text.data() + (close == std::string_view::npos ? 1 : close);
+    const auto [stop, error] = std::from_chars(digits, end, index);
+    if (close != std::string_view::npos && error == std::errc() && stop == end &&
+        index < args.size()) {
+      out += *(args.begin() + index);
+      text.remove_prefix(close + 1);
+    } else {
+      out += '{';
+      text.remove_prefix(1);
+    }
+  }
+  return out;
 }
 
 void LanguageManager::Text_YuYan(engine::GameObject& g) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ class LanguageManager : public Singleton<LanguageManager> {
   std::optional<std::string> LanguageSetUIText(const std::string& key) const;
   /// The text for the decimal key `key1`.
   std::optional<std::string> LanguageSetUIText(std::int32_t key1) const;
+  /// `text` with every placeholder "{i}" replaced by `args[i]`, as the table's format texts
+  /// (text 24, "{0}" the price) expect; a placeholder without an argument stays as it is.
+  static std::string Format(std::string_view text, std::initializer_list<std::string_view> args);
 
   /// 文本语言: gives every text element in the active part of the tree of `g`, parents first,
   /// whose object is named after a text key, the text of that key.

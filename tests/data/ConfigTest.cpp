@@ -171,6 +171,28 @@ TEST_F(ConfigTest, LangOptionWinsOverTheChosenLanguageWhichWinsOverTheDevice) {
     unsetenv("LC_ALL");
 }
 
+TEST_F(ConfigTest, FormatFillsNumberedPlaceholders) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Buy for {0} coins?", "Buy for 50 coins?"},
+      {"确定花费{0}金币购买吗？", "确定花费50金币购买吗？"},
+      {"{0}/{0}", "50/50"},
+      {"{1} then {0}", "two then 50"},
+      {"no placeholder", "no placeholder"},
+      {"{2} has no argument", "{2} has no argument"},
+      {"{x} {} { {0", "{x} {} { {0"},
+      {"{0}}", "50}"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(LanguageManager::Format(c.text, {"50", "two"}), c.expected);
+  }
+}
+
 TEST_F(ConfigTest, MissingColumnGivesAnEmptyText) {
   Start("ko_KR");
   EXPECT_EQ(LanguageManager::Instance().LanguageSetUIText("35"), "아직 영상이 없습니다");
