@@ -19,6 +19,8 @@
 #include "menus/SignInEntity.h"
 #include "menus/SignInListen.h"
 #include "menus/SignInView.h"
+#include "menus/UIChangJngEntity.h"
+#include "menus/UIChangJngView.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace {
@@ -74,6 +76,10 @@ void RegisterMenusTypes() {
       .Field("gameObjects", &SignInEntity::gameObjects)
       .Field("days", &SignInEntity::days)
       .Field("statusLine", &SignInEntity::statusLine);
+  ComponentRegistry::Register<UIChangJngEntity>("UIChangJngEntity")
+      .Field("DongTaiJing", &UIChangJngEntity::DongTaiJing)
+      .Field("YunDongSuDuBeiSu", &UIChangJngEntity::YunDongSuDuBeiSu)
+      .Field("Qiu_transform", &UIChangJngEntity::Qiu_transform);
   RegisterPlaceholderEntity<ShoppingEntity>("ShoppingEntity");
 
   ViewRegistry::RegisterView<MainUIView>("MainUIView", "BaseActivityUI");
@@ -82,6 +88,7 @@ void RegisterMenusTypes() {
   ViewRegistry::RegisterView<HelpView>("HelpView", "BaseActivityUI");
   ViewRegistry::RegisterView<SettingsView>("SettingsView", "BaseActivityUI");
   ViewRegistry::RegisterView<LanguageChoiceView>("LanguageChoiceView", "BaseActivity");
+  ViewRegistry::RegisterView<UIChangJngView>("UIChangJngView", "BaseActivity");
   ViewRegistry::RegisterView<SignInView>("SignInView", "BaseActivityUI");
   ViewRegistry::RegisterListen<SignInListen>("SignInListen");
   ViewRegistry::RegisterView<LuckDrawView>("LuckDrawView", "BaseActivityUI");

@@ -1,6 +1,7 @@
 #include "tests/app/GameTest.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/GameStartup.h"
@@ -39,7 +40,8 @@ constexpr const char* kLevels =
     R"("Star0":90,"Reward":20}]})";
 constexpr const char* kTexts =
     R"({"param":[{"ID":"35","Chinese":"暂无视频","English":"No video yet"}]})";
-constexpr const char* kPictures = R"({"param":[{"ID":1,"Name":"Ball1","Route":"Texture/Ball1"}]})";
+constexpr const char* kPictures = R"({"param":[{"ID":0,"Name":"none","Route":"-1"},
+  {"ID":1,"Name":"Ball1","Route":"Texture/Ball1"},{"ID":2,"Name":"Ball2","Route":"Texture/Ball2"}]})";
 
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -119,7 +121,11 @@ void GameTest::WritePageTemplate(const std::string& name) {
 }
 
 engine::GameObject& GameTest::MakeUiRoot() {
-  CopyGameTemplate("Prefabs/System/UI");
+  // The page manager's own objects only: the menu's display scene is the menu's business.
+  nlohmann::json root = nlohmann::json::parse(
+      ReadFile(std::filesystem::path(ROLLAWAY_SOURCE_RESOURCES) / "Prefabs/System/UI.prefab.json"));
+  root.erase("children");
+  WriteResource("Prefabs/System/UI.prefab.json", root.dump());
   engine::GameObject& holder = Scene().CreateObject("Holder");
   BaseActivity::_Instantiate(Runtime().GetResources().LoadTemplate("Prefabs/System/UI"),
                              &holder.GetTransform());

@@ -47,7 +47,8 @@ class GameTest : public testsupport::RuntimeTest {
   void CopyGameTemplate(const std::string& path);
   /// A page template "Prefabs/UI/<name>" filling its layer, with the Entity "<name>Entity".
   void WritePageTemplate(const std::string& name);
-  /// The UI root with its four layer containers, as the game makes it, under a fresh object.
+  /// The UI root with its four layer containers, as the game makes it but without the menu's
+  /// display scene (as a level carries it), under a fresh object.
   engine::GameObject& MakeUiRoot();
 
   /// Error lines of the game, less the network time's: its exchange with the silent loopback

@@ -15,6 +15,7 @@ with tempfile.TemporaryDirectory() as work:
     assert holders["Checkpoint(Clone)"]["active"] is False
     assert "CheckpointEntity" in holders["Checkpoint(Clone)"]["components"]
     assert holders["UI(Clone)"]["active"] is True
-    layers = [child["name"] for child in holders["UI(Clone)"]["children"]]
-    assert layers == ["BaseRoot", "Normal", "Fixed", "PopUp"], layers
+    # The menu's display scene, then the four layer containers the page manager made.
+    children = [child["name"] for child in holders["UI(Clone)"]["children"]]
+    assert children == ["UIChangJng", "BaseRoot", "Normal", "Fixed", "PopUp"], children
 print("start-up state as expected")

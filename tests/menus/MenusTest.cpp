@@ -11,8 +11,8 @@ namespace menustest {
 
 MenusTest::MenusTest() {
   WriteTables();
-  for (const char* folder : {"Prefabs/System", "Prefabs/UI", "Prefabs/Help", "Texture/Menu",
-                             "Texture/LuckDraw", "Texture/InGame"})
+  for (const char* folder :
+       {"Prefabs/System", "Prefabs/UI", "Prefabs/Help", "Materials", "Texture"})
     CopyGameFolder(folder);
   for (int i = 0; i < kLevels; ++i)
     WriteResource("Prefabs/Checkpoint/L" + std::to_string(i) + ".prefab.json",

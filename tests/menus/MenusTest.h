@@ -8,7 +8,7 @@
 
 namespace menustest {
 
-/// The game started on its own system templates, menu pages and menu art, small tables and
+/// The game started on its own system templates, menu pages, materials and art, small tables and
 /// `kLevels` stand-in level templates: the main menu is shown on the menu's UI root.
 class MenusTest : public apptest::GameTest {
  protected:
