@@ -44,7 +44,8 @@ void LBDT::Stop() {
 }
 
 void UIChangJngView::OnCreated() {
-  Entity = G->GetComponent<UIChangJngEntity>();
+  Entity = engine::HandleOf(G->GetComponent<UIChangJngEntity>());
+  AtEnd([this] { StopScenery(); });
   LuBiangDongTai.clear();
   Qiu_double = 0.0f;
   QiuReset();
@@ -65,10 +66,14 @@ void UIChangJngView::OnEnabled() {
 }
 
 void UIChangJngView::OnDisabled() {
-  if (timer != 0) engine::Runtime::Get().GetTimers().Cancel(timer);
-  timer = 0;
+  StopScenery();
   Qiu_double = 0.0f;
   Stop_Late(LateId());
+}
+
+void UIChangJngView::StopScenery() {
+  if (timer != 0) engine::Runtime::Get().GetTimers().Cancel(timer);
+  timer = 0;
   for (const auto& piece : LuBiangDongTai) piece->Stop();
 }
 

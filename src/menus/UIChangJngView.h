@@ -46,7 +46,7 @@ class UIChangJngView : public BaseActivity {
   float Qiu_double = 0.0f;
   /// 角度: the display ball's current angle in degrees.
   float JiaoDu = 0.0f;
-  UIChangJngEntity* Entity = nullptr;
+  engine::Handle<UIChangJngEntity> Entity;
 
   /// Puts the selected style on the ball material; logs "颜色不存在" when no style has its id.
   void QiuReset();
@@ -62,4 +62,6 @@ class UIChangJngView : public BaseActivity {
 
  private:
   std::string LateId() const;
+  /// Cancels the launches and stops every piece.
+  void StopScenery();
 };
