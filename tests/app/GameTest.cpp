@@ -120,12 +120,15 @@ void GameTest::WritePageTemplate(const std::string& name) {
   })");
 }
 
-engine::GameObject& GameTest::MakeUiRoot() {
-  // The page manager's own objects only: the menu's display scene is the menu's business.
+void GameTest::WriteUiRootWithoutDisplayScene() {
   nlohmann::json root = nlohmann::json::parse(
       ReadFile(std::filesystem::path(ROLLAWAY_SOURCE_RESOURCES) / "Prefabs/System/UI.prefab.json"));
   root.erase("children");
   WriteResource("Prefabs/System/UI.prefab.json", root.dump());
+}
+
+engine::GameObject& GameTest::MakeUiRoot() {
+  WriteUiRootWithoutDisplayScene();
   engine::GameObject& holder = Scene().CreateObject("Holder");
   BaseActivity::_Instantiate(Runtime().GetResources().LoadTemplate("Prefabs/System/UI"),
                              &holder.GetTransform());

@@ -47,8 +47,12 @@ class GameTest : public testsupport::RuntimeTest {
   void CopyGameTemplate(const std::string& path);
   /// A page template "Prefabs/UI/<name>" filling its layer, with the Entity "<name>Entity".
   void WritePageTemplate(const std::string& name);
-  /// The UI root with its four layer containers, as the game makes it but without the menu's
-  /// display scene (as a level carries it), under a fresh object.
+  /// The game's UI root template without the menu's display scene, as a level carries it: the
+  /// page manager's own objects only. The display scene's animations restart scheduler loops
+  /// every few seconds, which would shift the frame counts of tests about other pages.
+  void WriteUiRootWithoutDisplayScene();
+  /// The UI root with its four layer containers (WriteUiRootWithoutDisplayScene), under a fresh
+  /// object.
   engine::GameObject& MakeUiRoot();
 
   /// Error lines of the game, less the network time's: its exchange with the silent loopback

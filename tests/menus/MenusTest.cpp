@@ -9,11 +9,12 @@
 
 namespace menustest {
 
-MenusTest::MenusTest() {
+MenusTest::MenusTest(bool withDisplayScene) {
   WriteTables();
   for (const char* folder :
        {"Prefabs/System", "Prefabs/UI", "Prefabs/Help", "Materials", "Texture"})
     CopyGameFolder(folder);
+  if (!withDisplayScene) WriteUiRootWithoutDisplayScene();
   for (int i = 0; i < kLevels; ++i)
     WriteResource("Prefabs/Checkpoint/L" + std::to_string(i) + ".prefab.json",
                   R"({"name": "L)" + std::to_string(i) + R"("})");

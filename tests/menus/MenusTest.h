@@ -14,7 +14,9 @@ class MenusTest : public apptest::GameTest {
  protected:
   static constexpr int kLevels = 10;
 
-  MenusTest();
+  /// `withDisplayScene`: the menu's UI root carries the 3D display scene, as in the game;
+  /// without it the scheduler runs only the pages' own loops.
+  explicit MenusTest(bool withDisplayScene = false);
 
   /// The live page object of View T, or nullptr.
   template <class T>

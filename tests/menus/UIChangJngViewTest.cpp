@@ -16,6 +16,8 @@ namespace {
 
 class UIChangJngViewTest : public menustest::MenusTest {
  protected:
+  UIChangJngViewTest() : MenusTest(true) {}
+
   static engine::GameObject& MenuRoot() { return *GameController::roots[0]; }
   static UIChangJngView& Scene3D() {
     engine::GameObject& root = MenuRoot();
