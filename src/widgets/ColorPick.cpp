@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <optional>
 #include <span>
 #include <vector>
 

@@ -4,6 +4,8 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
