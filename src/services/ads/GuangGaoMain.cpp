@@ -1,5 +1,7 @@
 #include "services/ads/GuangGaoMain.h"
 
+#include <utility>
+
 #include "BuildSettings.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -30,12 +32,11 @@ void GuangGaoMain::SetUpClient() {
   if (!client_) client_ = DefaultClient();
   client_->SetiOSAppPauseOnBackground(true);
   client_->Initialize(BuildSettings::kAdAppId);
-  std::lock_guard lock(adsMutex_);
   // The client's ads are its own: whatever an earlier client had ready is gone with it.
   interstitial_bool = false;
   rewardBasedVideo_bool = false;
-  rewardBasedVideo = client_->RewardBasedVideo();
-  AdEvents& events = rewardBasedVideo->events;
+  std::shared_ptr<AdUnit> video = client_->RewardBasedVideo();
+  AdEvents& events = video->events;
   events.loaded = [this] { HandleRewardBasedVideoLoaded(); };
   events.failedToLoad = [this](const std::string& message) {
     HandleRewardBasedVideoFailedToLoad(message);
@@ -45,6 +46,8 @@ void GuangGaoMain::SetUpClient() {
   events.rewarded = [this] { HandleRewardBasedVideoRewarded(); };
   events.closed = [this] { HandleRewardBasedVideoClosed(); };
   events.leftApplication = [this] { HandleRewardBasedVideoLeftApplication(); };
+  std::lock_guard lock(adsMutex_);
+  rewardBasedVideo = std::move(video);
 }
 
 void GuangGaoMain::ShutdownClient() {
@@ -63,37 +66,51 @@ void GuangGaoMain::RetryLater(void (GuangGaoMain::*request)()) {
   });
 }
 
+// The client may wait for its thread inside LoadAd, Destroy or Show, and that thread's handlers
+// take adsMutex_: the lock only guards swapping the ad objects, never a call into the client.
+void GuangGaoMain::Replace(std::shared_ptr<AdUnit>& slot, std::shared_ptr<AdUnit> fresh,
+                           const std::string& unitId) {
+  std::shared_ptr<AdUnit> old;
+  {
+    std::lock_guard lock(adsMutex_);
+    old = std::exchange(slot, fresh);
+  }
+  if (old) old->Destroy();
+  fresh->LoadAd(CreateAdRequest(), unitId);
+}
+
 void GuangGaoMain::RequestBanner() {
   if (!client_) return;
-  std::lock_guard lock(adsMutex_);
-  if (bannerView) bannerView->Destroy();
-  bannerView = client_->Create(AdKind::Banner, BuildSettings::kAdBannerId);
-  AdEvents& events = bannerView->events;
+  std::shared_ptr<AdUnit> banner = client_->Create(AdKind::Banner, BuildSettings::kAdBannerId);
+  AdEvents& events = banner->events;
   events.loaded = [this] { HandleAdLoaded(); };
   events.failedToLoad = [this](const std::string& message) { HandleAdFailedToLoad(message); };
   events.opening = [this] { HandleAdOpened(); };
   events.closed = [this] { HandleAdClosed(); };
   events.leftApplication = [this] { HandleAdLeftApplication(); };
-  bannerView->LoadAd(CreateAdRequest(), BuildSettings::kAdBannerId);
+  Replace(bannerView, std::move(banner), BuildSettings::kAdBannerId);
 }
 
 void GuangGaoMain::RequestInterstitial() {
   if (!client_) return;
-  std::lock_guard lock(adsMutex_);
-  if (interstitial) interstitial->Destroy();
-  interstitial = client_->Create(AdKind::Interstitial, BuildSettings::kAdInterstitialId);
-  AdEvents& events = interstitial->events;
+  std::shared_ptr<AdUnit> ad =
+      client_->Create(AdKind::Interstitial, BuildSettings::kAdInterstitialId);
+  AdEvents& events = ad->events;
   events.loaded = [this] { HandleOnAdLoaded(); };
   events.failedToLoad = [this](const std::string& message) { HandleOnAdFailedToLoad(message); };
   events.opening = [this] { HandleOnAdOpened(); };
   events.closed = [this] { HandleOnAdClosed(); };
   events.leftApplication = [this] { HandleOnAdLeavingApplication(); };
-  interstitial->LoadAd(CreateAdRequest(), BuildSettings::kAdInterstitialId);
+  Replace(interstitial, std::move(ad), BuildSettings::kAdInterstitialId);
 }
 
 void GuangGaoMain::RequestRewardBasedVideo() {
-  std::lock_guard lock(adsMutex_);
-  if (rewardBasedVideo) rewardBasedVideo->LoadAd(CreateAdRequest(), BuildSettings::kAdRewardedId);
+  std::shared_ptr<AdUnit> video;
+  {
+    std::lock_guard lock(adsMutex_);
+    video = rewardBasedVideo;
+  }
+  if (video) video->LoadAd(CreateAdRequest(), BuildSettings::kAdRewardedId);
 }
 
 void GuangGaoMain::HandleAdLoaded() {

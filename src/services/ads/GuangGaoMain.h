@@ -10,7 +10,8 @@
 
 /// Loads the advertisements through the ads client, keeps one interstitial and one rewarded
 /// video ready, reloads them after use or failure and keeps a ready flag for each. The handlers
-/// run on the client's thread: the flags are atomic and the ad objects are guarded by one lock.
+/// run on the client's thread: the flags are atomic and the ad objects are guarded by one lock,
+/// which is never held while a call into the client waits for that thread.
 class GuangGaoMain : public engine::Behaviour {
  public:
   /// Failed loads are retried after this many seconds of real time rather than at once, so an
@@ -65,6 +66,9 @@ class GuangGaoMain : public engine::Behaviour {
   void ShutdownClient();
   /// Runs `request` on the main loop after kRetrySeconds, if this component still exists.
   void RetryLater(void (GuangGaoMain::*request)());
+  /// Puts `fresh` in `slot`, destroys the ad it held and loads `fresh`; only the swap is locked.
+  void Replace(std::shared_ptr<AdUnit>& slot, std::shared_ptr<AdUnit> fresh,
+               const std::string& unitId);
 
   std::recursive_mutex adsMutex_;
 

@@ -22,20 +22,30 @@ void TuoZhan::ChuShi() {
   RequestRewardBasedVideo();
 }
 
+// A show waits for the client's thread, whose handlers take adsMutex_: the ads are taken out
+// under the lock and shown without it.
 void TuoZhan::ShowRewardVideo(std::function<void()> callback) {
-  std::lock_guard lock(adsMutex_);
-  if (!rewardBasedVideo || !rewardBasedVideo->IsLoaded()) return;
+  std::shared_ptr<AdUnit> video;
+  {
+    std::lock_guard lock(adsMutex_);
+    video = rewardBasedVideo;
+  }
+  if (!video || !video->IsLoaded()) return;
   {
     std::lock_guard rewardLock(rewardMutex_);
     rewardCallback = std::move(callback);
   }
-  rewardBasedVideo->Show();
+  video->Show();
 }
 
 void TuoZhan::ShowInterstitial(bool b) {
-  std::lock_guard lock(adsMutex_);
-  YouJiangLi = b;
-  if (interstitial && interstitial->IsLoaded()) interstitial->Show();
+  std::shared_ptr<AdUnit> ad;
+  {
+    std::lock_guard lock(adsMutex_);
+    YouJiangLi = b;
+    ad = interstitial;
+  }
+  if (ad && ad->IsLoaded()) ad->Show();
 }
 
 void TuoZhan::JiLi() {
@@ -46,9 +56,12 @@ void TuoZhan::JiLi() {
 }
 
 void TuoZhan::Removebanner() {
-  std::lock_guard lock(adsMutex_);
-  if (bannerView) bannerView->Destroy();
-  bannerView.reset();
+  std::shared_ptr<AdUnit> banner;
+  {
+    std::lock_guard lock(adsMutex_);
+    banner.swap(bannerView);
+  }
+  if (banner) banner->Destroy();
 }
 
 void TuoZhan::Update() {

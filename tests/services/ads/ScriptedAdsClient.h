@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ class ScriptedAd : public AdUnit {
   void Show() override {
     ++shows;
     loaded = false;
+    if (duringShow) duringShow();
   }
   void Destroy() override { destroyed = true; }
 
@@ -31,6 +33,8 @@ class ScriptedAd : public AdUnit {
   void Rewarded() { events.rewarded(); }
   void Closed() { events.closed(); }
 
+  /// What the client does inside Show before it returns (a real one waits for its thread there).
+  std::function<void()> duringShow;
   int loads = 0;
   int shows = 0;
   bool loaded = false;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "services/ads/AdsTypes.h"
@@ -135,6 +137,42 @@ TEST_F(TuoZhanTest, ClosedInterstitialRequestsTheNextAndReportsChaPing) {
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "HandleAdClosed event received"));
   EXPECT_NE(Analytics().find(R"({"report":"event","id":"ChaPing","attributes":{"计数":"+1"}})"),
             std::string::npos);
+}
+
+// Raises an event on a thread of its own and waits for its handler, as a client delivering its
+// events on its own thread does; false when the handler has not run within a second.
+bool RaisedOnTheClientsThread(std::function<void()> event) {
+  auto done = std::make_shared<std::promise<void>>();
+  std::future<void> finished = done->get_future();
+  std::thread([event = std::move(event), done] {
+    event();
+    done->set_value();
+  }).detach();
+  return finished.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+}
+
+TEST_F(TuoZhanTest, ShowsWaitForTheClientsThreadWithoutHoldingTheFacadesLock) {
+  // The "left application" handlers take the facade's lock: a show holding it would deadlock.
+  ScriptedAd& interstitial = client_->Interstitial();
+  interstitial.Loaded();
+  interstitial.duringShow = [&] {
+    EXPECT_TRUE(RaisedOnTheClientsThread([&] { interstitial.events.leftApplication(); }));
+  };
+  facade_.ShowInterstitial(true);
+  EXPECT_EQ(interstitial.shows, 1);
+  EXPECT_EQ(facade_.Qian, 1);
+
+  client_->video->Loaded();
+  client_->video->duringShow = [&] {
+    EXPECT_TRUE(RaisedOnTheClientsThread([&] {
+      client_->video->Opened();
+      client_->video->events.leftApplication();
+      client_->video->Rewarded();
+    }));
+  };
+  facade_.ShowRewardVideo(CountReward());
+  Frames(2);
+  EXPECT_EQ(rewards_, 1);
 }
 
 TEST_F(TuoZhanTest, FailedLoadsRetryAfterABackOff) {
