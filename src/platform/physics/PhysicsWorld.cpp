@@ -70,7 +70,9 @@ struct PhysicsWorld::Entry {
   std::int32_t id;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;  // A btRigidBody when the object has a Rigidbody.
-  Rigidbody* body = nullptr;                  // On the same object, so it lives as long.
+  // On the same object, but an object's components go one by one when it is destroyed: the
+  // handle reads null once the body is gone before its collider.
+  Handle<Rigidbody> body;
   glm::vec3 scale{1.0f};
   std::uint64_t stamp = 0;
   bool inWorld = false;
@@ -140,7 +142,7 @@ void PhysicsWorld::AddToWorld(Entry& entry) {
   Collider& collider = *entry.collider;
   entry.scale = WorldScale(collider.GetTransform());
   entry.shape = collider.MakeShape(entry.scale);
-  entry.body = collider.AttachedRigidbody();
+  entry.body = HandleOf(collider.AttachedRigidbody());
   btTransform placement = WorldTransformOf(collider, entry.scale);
   int flags = collider.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
 
