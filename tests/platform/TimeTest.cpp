@@ -36,9 +36,9 @@ TEST_F(RoutineTest, WaitsResumeAtTheRightFrame) {
     marks_.push_back(Frame());
     co_await engine::NextFrame();
     marks_.push_back(Frame());
-    co_await engine::WaitSeconds(0.0005f);
+    co_await engine::WaitSeconds{0.0005f};
     marks_.push_back(Frame());
-    co_await engine::WaitSeconds(0.1f);  // Six frames of 1/60 s.
+    co_await engine::WaitSeconds{0.1f};  // Six frames of 1/60 s.
     marks_.push_back(Frame());
     co_await engine::WaitUntil{[&] { return flag; }};
     marks_.push_back(Frame());

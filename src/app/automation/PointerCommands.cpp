@@ -1,8 +1,6 @@
 #include "app/automation/PointerCommands.h"
 
-#include <cctype>
 #include <glm/vec2.hpp>
-#include <string_view>
 
 #include "app/automation/AutomationContext.h"
 #include "app/automation/AutomationDriver.h"
@@ -69,48 +67,10 @@ const char* PressRefusal(engine::EventSystem::PressCheck check) {
   return nullptr;
 }
 
-// What `press` names: Entity[k].field[i], the indices optional.
-struct PressTarget {
-  std::string entity;
-  int k = 0;
-  std::string field;
-  int i = 0;
-};
-
-// A name of letters, digits and '_' and an optional "[index]" at the front of `rest`, which loses
-// what was read; nothing when it is not there or the index is not a number in range.
-bool ReadNameAndIndex(std::string_view& rest, std::string& name, int& index) {
-  std::size_t length = 0;
-  while (length < rest.size() &&
-         (std::isalnum(static_cast<unsigned char>(rest[length])) || rest[length] == '_'))
-    ++length;
-  if (length == 0) return false;
-  name = std::string(rest.substr(0, length));
-  rest.remove_prefix(length);
-  if (!rest.starts_with('[')) return true;
-  const std::size_t close = rest.find(']');
-  if (close == std::string_view::npos) return false;
-  const std::string digits(rest.substr(1, close - 1));
-  std::optional<int> parsed = CommandArgs::Int(digits);
-  if (digits.empty() || !std::isdigit(static_cast<unsigned char>(digits[0])) || !parsed)
-    return false;
-  index = *parsed;
-  rest.remove_prefix(close + 1);
-  return true;
-}
-
-std::optional<PressTarget> ParsePressTarget(std::string_view word) {
-  PressTarget target;
-  if (!ReadNameAndIndex(word, target.entity, target.k) || !word.starts_with('.')) return {};
-  word.remove_prefix(1);
-  if (!ReadNameAndIndex(word, target.field, target.i) || !word.empty()) return {};
-  return target;
-}
-
 CommandOutcome Press(AutomationContext& context, ScriptPointer pointer,
                      const ScriptCommand& command) {
-  std::optional<PressTarget> parsed =
-      command.args.size() == 1 ? ParsePressTarget(command.args[0]) : std::nullopt;
+  std::optional<CommandArgs::Target> parsed =
+      command.args.size() == 1 ? CommandArgs::PressTarget(command.args[0]) : std::nullopt;
   if (!parsed) return CommandOutcome::Fail(CommandArgs::Usage(command, "Entity[k].field[i]"));
   const auto& [entity, k, field, i] = *parsed;
   engine::Scene& scene = context.runtime.GetScene();

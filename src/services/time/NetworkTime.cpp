@@ -5,6 +5,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -103,8 +104,15 @@ DateTime GetNetworkTime(const NtpServer& server) {
     engine::Log::Error("网络对时失败");
     return kNoDateTime;
   }
-  const std::uint64_t seconds = BigEndianField(*reply, kTransmitSecondsOffset);
-  const std::uint64_t fraction = BigEndianField(*reply, kTransmitFractionOffset);
+  return TimeOfReply(*reply);
+}
+
+DateTime TimeOfReply(std::span<const std::uint8_t> reply) {
+  if (reply.size() != kPacketSize) return kNoDateTime;
+  Packet packet;
+  std::copy(reply.begin(), reply.end(), packet.begin());
+  const std::uint64_t seconds = BigEndianField(packet, kTransmitSecondsOffset);
+  const std::uint64_t fraction = BigEndianField(packet, kTransmitFractionOffset);
   const std::uint64_t milliseconds = seconds * 1000 + ((fraction * 1000) >> 32);
   return LocalFromUnixMilliseconds(std::int64_t(milliseconds) -
                                    std::int64_t(kNtpToUnixSeconds * 1000));

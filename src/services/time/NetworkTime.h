@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "services/time/DateTime.h"
@@ -30,6 +31,9 @@ struct NtpServer {
 /// the game calls it from a worker thread.
 DateTime GetNetworkTime();
 DateTime GetNetworkTime(const NtpServer& server);
+/// The local date-time of a server reply's transmit stamp; kNoDateTime when the reply is not a
+/// whole 48-byte packet.
+DateTime TimeOfReply(std::span<const std::uint8_t> reply);
 
 /// The low 32 bits of `x` with their four bytes reversed: a little-endian read of a big-endian
 /// field becomes its value.
