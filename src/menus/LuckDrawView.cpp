@@ -95,10 +95,11 @@ void LuckDrawView::KaiSiXuanZuan() {
 }
 
 void LuckDrawView::Step() {
+  if (!Entity) return;
   engine::Button* spin =
-      Entity && kSpin < Entity->button_Anjian.size() ? Entity->button_Anjian[kSpin].Get() : nullptr;
+      kSpin < Entity->button_Anjian.size() ? Entity->button_Anjian[kSpin].Get() : nullptr;
   if (KaiShi_bool) {
-    XuanZhgaung(Entity ? Entity->DingShiQi_int : 2);
+    XuanZhgaung(Entity->DingShiQi_int);
     if (spin) spin->SetInteractable(false);
   } else if (KaiFang_bool) {
     if (spin) spin->SetInteractable(true);
