@@ -24,6 +24,7 @@
 #include "data/Options.h"
 #include "framework/startup/GameController.h"
 #include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/WindowedApp.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/FramePacer.h"
@@ -154,6 +155,7 @@ bool App::OpenWindow() {
     window.size = {saved.windowWidth, saved.windowHeight};
   windowed_ = engine::WindowedApp::Open(*runtime_, window);
   if (!windowed_) return false;
+  windowed_->GetRenderer().SetAntiAliasing(saved.antiAliasing);
   // Without vsync the game paces itself, to the display's refresh unless --fps says otherwise.
   const engine::Window& opened = windowed_->GetWindow();
   const int refresh = opened.RefreshRate() > 0 ? opened.RefreshRate() : kUnknownRefreshRate;

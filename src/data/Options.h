@@ -19,7 +19,9 @@
   X(bool, fullscreen, false)                                                               \
   /* Locale code of the language chosen on the settings page ("ru", "zh-Hant"); empty: the \
      device's language. Read once at start-up. */                                          \
-  X(std::string, language, "")
+  X(std::string, language, "")                                                             \
+  /* The 3D scene's edges smoothed by the renderer's edge filter. */                       \
+  X(bool, antiAliasing, true)
 
 /// The game's own settings record, stored under its own key beside the four given records and in
 /// the same way (encrypted, saved when the game goes to the background or quits, an unreadable

@@ -74,6 +74,7 @@ TEST_F(RecordTest, FirstRunGivesDefaultsAndStoresNothing) {
   EXPECT_EQ(options.windowWidth, 0);
   EXPECT_FALSE(options.fullscreen);
   EXPECT_EQ(options.language, "");
+  EXPECT_TRUE(options.antiAliasing) << "smooth edges unless switched off";
 
   EXPECT_FALSE(Prefs().HasKey("SetUp"));
   EXPECT_FALSE(Prefs().HasKey("Options"));
@@ -414,14 +415,17 @@ TEST_F(RecordTest, EveryRecordReadsBackWhatItSaved) {
     data.windowHeight = 900;
     data.fullscreen = true;
     data.language = "zh-Hant";
+    data.antiAliasing = false;
     const Options& loaded = SaveAndReload<Options>();
     EXPECT_EQ(loaded.windowWidth, 1600);
     EXPECT_EQ(loaded.windowHeight, 900);
     EXPECT_TRUE(loaded.fullscreen);
     EXPECT_EQ(loaded.language, "zh-Hant");
+    EXPECT_FALSE(loaded.antiAliasing);
     // Its own key; the given records keep theirs exactly.
     EXPECT_EQ(StoredOnDisk("Options"),
-              R"({"windowWidth":1600,"windowHeight":900,"fullscreen":true,"language":"zh-Hant"})");
+              R"({"windowWidth":1600,"windowHeight":900,"fullscreen":true,"language":"zh-Hant",)"
+              R"("antiAliasing":false})");
   }
   {
     SCOPED_TRACE("SignInData");
