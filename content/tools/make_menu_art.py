@@ -128,6 +128,38 @@ def claimed():
                             (circle(64, 64, 53), (0.16, 0.66, 0.48, 1)), (tick, WHITE))
 
 
+TEAL = (0.149, 0.275, 0.325, 1)
+
+
+def tab(pointing_left):
+    """The shop's side-panel tab: a dark teal tab, rounded on the right, with a white chevron."""
+    shape = box(40, 88, 52, 84, 26)
+    tip, back = (36, 60) if pointing_left else (60, 36)
+    chevron = union(segment(back, 56, tip, 88, 12), segment(tip, 88, back, 120, 12))
+    return 96, 176, layers((box(42, 91, 52, 84, 26), SHADE), (shape, TEAL), (chevron, WHITE))
+
+
+def palette():
+    blob = cut(circle(64, 64, 54), circle(86, 90, 16))
+    holes = union(circle(42, 44, 9), circle(68, 32, 9), circle(90, 50, 9), circle(38, 74, 9))
+    return cut(blob, holes)
+
+
+def trash():
+    lid = union(box(64, 30, 42, 6, 3), box(64, 20, 14, 6, 3))
+    body = cut(polygon([(34, 42), (94, 42), (88, 112), (40, 112)]),
+               union(box(52, 77, 3, 26), box(64, 77, 3, 26), box(76, 77, 3, 26)))
+    return union(lid, body)
+
+
+def no_pattern():
+    """The texture choice that wears none: a plain swatch, crossed out in grey."""
+    card = box(128, 64, 122, 58, 20)
+    slash = segment(84, 100, 172, 28, 10)
+    return 256, 128, layers((card, WHITE), (cut(slash, cut(box(128, 64, 200, 200), card)),
+                                            (0.55, 0.58, 0.63, 1)))
+
+
 ART = {
     # A white rounded panel, drawn sliced (border 40) and tinted by the page.
     "Panel": (128, 128, layers((box(64, 64, 62, 62, 36), WHITE))),
@@ -172,6 +204,14 @@ ART = {
     "IconPrevious": icon(union(segment(80, 28, 44, 64, 16), segment(44, 64, 80, 100, 16))),
     "IconNext": icon(union(segment(48, 28, 84, 64, 16), segment(84, 64, 48, 100, 16))),
     "Arrow": icon(union(segment(16, 64, 92, 64, 16), polygon([(80, 30), (120, 64), (80, 98)]))),
+    "TabHide": tab(True),
+    "TabShow": tab(False),
+    "IconPalette": icon(palette()),
+    "IconDelete": icon(trash()),
+    "IconDone": icon(union(segment(28, 68, 54, 94, 16), segment(54, 94, 102, 36, 16))),
+    "PatternNone": no_pattern(),
+    "Knob": (96, 96, layers((circle(48, 51, 40), SHADE), (circle(48, 48, 40), WHITE))),
+    "Ring": (64, 64, layers((ring(32, 32, 24, 8), (0, 0, 0, 0.5)), (ring(32, 32, 24, 4), WHITE))),
     "IconLock": icon(union(cut(ring(64, 50, 24, 12), box(64, 78, 40, 20)),
                            cut(box(64, 84, 38, 30, 8), circle(64, 80, 8)))),
 }

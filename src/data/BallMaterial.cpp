@@ -37,12 +37,10 @@ void BallMaterial::Apply(engine::Material& material, const GoodsData::ColorSetti
 
 bool BallMaterial::ApplySelected(engine::Material& material) {
   const GoodsData& goods = GoodsData::Instance();
-  if (goods.colorSettings)
-    for (const GoodsData::ColorSetting& style : *goods.colorSettings)
-      if (style.id == goods.skinChanging) {
-        Apply(material, style);
-        return true;
-      }
+  if (const GoodsData::ColorSetting* style = goods.Selected()) {
+    Apply(material, *style);
+    return true;
+  }
   const std::size_t count = goods.colorSettings ? goods.colorSettings->size() : 0;
   engine::Log::Info("颜色不存在" + std::to_string(goods.skinChanging) + " " +
                     std::to_string(count));

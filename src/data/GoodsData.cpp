@@ -31,3 +31,10 @@ bool GoodsData::KeepInRange() {
   }
   return changed;
 }
+
+const GoodsData::ColorSetting* GoodsData::Selected() const {
+  if (colorSettings)
+    for (const ColorSetting& style : *colorSettings)
+      if (style.id == skinChanging) return &style;
+  return nullptr;
+}

@@ -48,6 +48,9 @@ class GoodsData : public Data<GoodsData> {
 
   std::string name() const override { return PlayerPrefsSaveKey::Goods; }
 
+  /// The selected style (the one whose id is skinChanging); nullptr when no style has that id.
+  const ColorSetting* Selected() const;
+
   /// On a first run: the first style (white, a little gloss, picture 1), applied to the ball's
   /// material "Materials/dfff".
   void Initial();

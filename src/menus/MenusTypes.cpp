@@ -4,6 +4,7 @@
 #include "menus/ChooseLevelEntity.h"
 #include "menus/ChooseLevelItemEntity.h"
 #include "menus/ChooseLevelView.h"
+#include "menus/HaveEntity.h"
 #include "menus/HelpEntity.h"
 #include "menus/HelpView.h"
 #include "menus/LanguageChoiceEntity.h"
@@ -13,24 +14,18 @@
 #include "menus/MainUIEntity.h"
 #include "menus/MainUIListen.h"
 #include "menus/MainUIView.h"
-#include "menus/PlaceholderPages.h"
 #include "menus/SettingsEntity.h"
 #include "menus/SettingsView.h"
+#include "menus/ShoppingEntity.h"
+#include "menus/ShoppingListen.h"
+#include "menus/ShoppingView.h"
 #include "menus/SignInEntity.h"
 #include "menus/SignInListen.h"
 #include "menus/SignInView.h"
+#include "menus/StickerEntity.h"
 #include "menus/UIChangJngEntity.h"
 #include "menus/UIChangJngView.h"
 #include "platform/scene/ComponentRegistry.h"
-
-namespace {
-
-template <class EntityT>
-void RegisterPlaceholderEntity(const char* name) {
-  engine::ComponentRegistry::Register<EntityT>(name).Field("guanBi", &EntityT::guanBi);
-}
-
-}  // namespace
 
 void RegisterMenusTypes() {
   using engine::ComponentRegistry;
@@ -80,7 +75,24 @@ void RegisterMenusTypes() {
       .Field("DongTaiJing", &UIChangJngEntity::DongTaiJing)
       .Field("YunDongSuDuBeiSu", &UIChangJngEntity::YunDongSuDuBeiSu)
       .Field("Qiu_transform", &UIChangJngEntity::Qiu_transform);
-  RegisterPlaceholderEntity<ShoppingEntity>("ShoppingEntity");
+  ComponentRegistry::Register<ShoppingEntity>("ShoppingEntity")
+      .Field("buttons", &ShoppingEntity::buttons)
+      .Field("item", &ShoppingEntity::item)
+      .Field("item_Sticker", &ShoppingEntity::item_Sticker)
+      .Field("gameObjects", &ShoppingEntity::gameObjects)
+      .Field("sprites", &ShoppingEntity::sprites)
+      .Field("material", &ShoppingEntity::material)
+      .Field("images", &ShoppingEntity::images)
+      .Field("sliders", &ShoppingEntity::sliders)
+      .Field("fScrollPages", &ShoppingEntity::fScrollPages)
+      .Field("money", &ShoppingEntity::money);
+  ComponentRegistry::Register<HaveEntity>("HaveEntity")
+      .Field("image", &HaveEntity::image)
+      .Field("button", &HaveEntity::button)
+      .Field("id", &HaveEntity::id);
+  ComponentRegistry::Register<StickerEntity>("StickerEntity")
+      .Field("id", &StickerEntity::id)
+      .Field("image", &StickerEntity::image);
 
   ViewRegistry::RegisterView<MainUIView>("MainUIView", "BaseActivityUI");
   ViewRegistry::RegisterListen<MainUIListen>("MainUIListen");
@@ -93,4 +105,5 @@ void RegisterMenusTypes() {
   ViewRegistry::RegisterListen<SignInListen>("SignInListen");
   ViewRegistry::RegisterView<LuckDrawView>("LuckDrawView", "BaseActivityUI");
   ViewRegistry::RegisterView<ShoppingView>("ShoppingView", "BaseActivityUI");
+  ViewRegistry::RegisterListen<ShoppingListen>("ShoppingListen");
 }

@@ -8,7 +8,8 @@
 #include "menus/LuckDrawView.h"
 #include "menus/MainUIEntity.h"
 #include "menus/MainUIView.h"
-#include "menus/PlaceholderPages.h"
+#include "menus/ShoppingEntity.h"
+#include "menus/ShoppingView.h"
 #include "menus/SettingsView.h"
 #include "menus/SignInView.h"
 #include "platform/scene/Transform.h"
@@ -58,7 +59,7 @@ TEST_F(MainUIViewTest, TheShopTakesTheMenusPlaceAndGivesItBack) {
   EXPECT_EQ(BaseActivityUI::LayerOf(*Page<ShoppingView>()), UIType::BaseRoot);
   EXPECT_FALSE(Page<MainUIView>()->ActiveSelf());
 
-  Page<ShoppingView>()->GetComponent<ShoppingEntity>()->guanBi->onClick.Invoke();
+  Page<ShoppingView>()->GetComponent<ShoppingEntity>()->buttons.at(3)->onClick.Invoke();
   EXPECT_TRUE(Page<MainUIView>()->ActiveSelf());
   EXPECT_FALSE(Page<ShoppingView>()->ActiveSelf());
 }
@@ -90,7 +91,7 @@ TEST_F(MainUIViewTest, LuckyDrawButtonPulsesOnlyWhileTheMenuIsShown) {
   EXPECT_EQ(LuckDrawScale(), frozen) << "the pulse is killed with the menu";
   EXPECT_FALSE(Menu().tweener);
 
-  Page<ShoppingView>()->GetComponent<ShoppingEntity>()->guanBi->onClick.Invoke();
+  Page<ShoppingView>()->GetComponent<ShoppingEntity>()->buttons.at(3)->onClick.Invoke();
   EXPECT_EQ(LuckDrawScale(), 1.0f) << "each showing starts from the normal size";
   Seconds(0.5f);
   EXPECT_GT(LuckDrawScale(), 1.05f);
