@@ -39,7 +39,9 @@ constexpr const char* kLevels =
     R"({"param":[{"ID":1,"TotalCoins":5,"Route":"","Star3":30,"Star2":45,"Star1":60,)"
     R"("Star0":90,"Reward":20}]})";
 constexpr const char* kTexts =
-    R"({"param":[{"ID":"35","Chinese":"暂无视频","English":"No video yet"}]})";
+    R"({"param":[{"ID":"35","Chinese":"暂无视频","English":"No video yet"},
+  {"ID":"23","Chinese":"金币不足","English":"Short of coins"},
+  {"ID":"24","Chinese":"花费{0}金币？","English":"Pay {0} coins?"}]})";
 constexpr const char* kPictures = R"({"param":[{"ID":0,"Name":"none","Route":"-1"},
   {"ID":1,"Name":"Ball1","Route":"Texture/Ball1"},{"ID":2,"Name":"Ball2","Route":"Texture/Ball2"}]})";
 
