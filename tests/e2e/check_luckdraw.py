@@ -45,10 +45,12 @@ def money(state):
     return state["records"]["Goods"]["Money"]
 
 
-OPEN = "wait 30\npress MainUIEntity.buttons[5]\nwait 5\nexpect-page LuckDrawView\n"
+# The adverts load and pay on the ad client's own thread: the sleeps give it the time it needs.
+LUCK_DRAW = "press MainUIEntity.buttons[5]\nwait 5\nexpect-page LuckDrawView\n"
+OPEN = "wait 2\nsleep 300\nwait 30\n" + LUCK_DRAW
 # The longest spin: 79 fast steps of 2 frames, then up to 9 slow steps of 10 frames.
-SPIN = "press LuckDrawEntity.button_Anjian[0]\nwait 5\nad finish\nwait 60\ndump spinning.json\n" \
-       "wait 240\ndump prize.json\n"
+SPIN = "press LuckDrawEntity.button_Anjian[0]\nwait 5\nad finish\nsleep 200\nwait 60\n" \
+       "dump spinning.json\nwait 240\ndump prize.json\n"
 
 with tempfile.TemporaryDirectory() as work:
     run_ok(binary, content, work, OPEN + "dump before.json\n" + SPIN +
@@ -84,8 +86,8 @@ with tempfile.TemporaryDirectory() as work:
 # Closing the page mid-spin pays nothing.
 with tempfile.TemporaryDirectory() as work:
     run_ok(binary, content, work, OPEN + "dump before.json\npress LuckDrawEntity.button_Anjian[0]\n"
-           "wait 5\nad finish\nwait 40\npress LuckDrawEntity.button_Anjian[2]\nwait 300\n"
-           "dump closed.json\napp quit\n")
+           "wait 5\nad finish\nsleep 200\nwait 40\npress LuckDrawEntity.button_Anjian[2]\n"
+           "wait 300\ndump closed.json\napp quit\n")
     assert money(load(work, "closed.json")) == money(load(work, "before.json"))
     assert not named(load(work, "closed.json"), "LuckDraw(Clone)"), "gone 2.0 s after closing"
 
@@ -93,7 +95,8 @@ with tempfile.TemporaryDirectory() as work:
 def draws(seed):
     """The lines in which a run with `seed` logged its lucky draw."""
     with tempfile.TemporaryDirectory() as work:
-        run_ok(binary, content, work, OPEN + "app quit\n", extra=["--seed", str(seed)])
+        run_ok(binary, content, work, "wait 5\n" + LUCK_DRAW + "app quit\n",
+               extra=["--seed", str(seed)])
         log = (Path(work) / "user" / "rollaway.log").read_text()
         return re.findall(r"\d+ #### \d", log)
 
