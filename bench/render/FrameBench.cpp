@@ -22,6 +22,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/WindowedApp.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -175,8 +176,10 @@ double ProcessCpuMilliseconds() {
 }
 
 enum class Content { Whole, SceneOnly, UiOnly };
+/// The edge filter is on by default; its cost is the difference between the two.
+enum class AntiAliasing { On, Off };
 
-void Frame(benchmark::State& state, Content content) {
+void Frame(benchmark::State& state, Content content, AntiAliasing antiAliasing) {
   testsupport::XvfbServer server;
   if (!server.Running()) {
     state.SkipWithError(server.Error().c_str());
@@ -193,6 +196,7 @@ void Frame(benchmark::State& state, Content content) {
     state.SkipWithError("no window");
     return;
   }
+  app->GetRenderer().SetAntiAliasing(antiAliasing == AntiAliasing::On);
   std::optional<Level> level;
   if (content != Content::UiOnly) level = BuildLevel(runtime.GetScene());
   if (content != Content::SceneOnly) BuildHud(runtime.GetScene());
@@ -218,11 +222,18 @@ void Frame(benchmark::State& state, Content content) {
   state.counters["p95_ms"] = milliseconds[milliseconds.size() * 95 / 100];
 }
 
-BENCHMARK_CAPTURE(Frame, whole, Content::Whole)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK_CAPTURE(Frame, scene_only, Content::SceneOnly)
+BENCHMARK_CAPTURE(Frame, whole, Content::Whole, AntiAliasing::On)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);
-BENCHMARK_CAPTURE(Frame, ui_only, Content::UiOnly)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(Frame, whole_without_anti_aliasing, Content::Whole, AntiAliasing::Off)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(Frame, scene_only, Content::SceneOnly, AntiAliasing::On)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(Frame, ui_only, Content::UiOnly, AntiAliasing::On)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 }  // namespace
 
