@@ -1,5 +1,6 @@
 #include "menus/ShoppingView.h"
 
+#include <cmath>
 #include <string>
 
 #include "data/BallMaterial.h"
@@ -18,6 +19,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "widgets/FScrollItem.h"
 #include "widgets/FScrollPage.h"
@@ -60,6 +62,28 @@ engine::GameObject* ChildNamed(engine::GameObject& parent, std::string_view name
   return nullptr;
 }
 
+void ShowGraphics(engine::GameObject& object, bool shown) {
+  for (engine::Graphic* graphic : object.GetComponents<engine::Graphic>())
+    graphic->SetEnabled(shown);
+  for (int i = 0; i < object.ChildCount(); ++i) ShowGraphics(object.Child(i), shown);
+}
+
+/// The UI toolkit draws no clipping masks, so the items a list has scrolled out of its own
+/// rectangle are hidden instead of spilling over the panels around it.
+void HideOverflow(const FScrollPage::FScrollPage& list) {
+  const auto* frame = dynamic_cast<const engine::RectTransform*>(&list.GetTransform());
+  if (!frame) return;
+  const int axis = list.SlideType == FScrollPage::FSlideType::Horizontal ? 0 : 1;
+  const float window = frame->SizeDelta()[axis] * 0.5f;
+  for (const FScrollPage::FScollObject& item : list.ScollList) {
+    engine::RectTransform* rect = item.rectTransform.Get();
+    if (!rect) continue;
+    const float reach = std::abs(rect->AnchoredPosition()[axis]) +
+                        list.ScrollSize[axis] * 0.5f * rect->LocalScale()[axis];
+    ShowGraphics(rect->GetGameObject(), reach <= window + 0.5f);
+  }
+}
+
 }  // namespace
 
 void ShoppingView::OnCreated() {
@@ -77,6 +101,19 @@ void ShoppingView::OnCreated() {
 
 void ShoppingView::OnEnabled() {
   MoneyUpdate();
+  Add_Late(ClipLoopId(), [this] {
+    if (!Entity) return;
+    for (const auto& list : Entity->fScrollPages)
+      if (list) HideOverflow(*list);
+  });
+}
+
+void ShoppingView::OnDisabled() {
+  Stop_Late(ClipLoopId());
+}
+
+std::string ShoppingView::ClipLoopId() const {
+  return "ShoppingClip" + std::to_string(G->InstanceId());
 }
 
 void ShoppingView::OnStarted() {

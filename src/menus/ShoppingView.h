@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/Entity_PictureConfig.h"
@@ -70,6 +71,7 @@ class ShoppingView : public BaseActivityUI {
  protected:
   void OnCreated() override;
   void OnEnabled() override;
+  void OnDisabled() override;
   void OnStarted() override;
 
  private:
@@ -82,4 +84,6 @@ class ShoppingView : public BaseActivityUI {
   /// Centres the selected style's picture in the texture list, while the list is shown.
   void ScrollTextures();
   void MoneyUpdate();
+  /// The late loop that hides list items scrolled out of their list's rectangle.
+  std::string ClipLoopId() const;
 };
