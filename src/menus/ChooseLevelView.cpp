@@ -98,3 +98,11 @@ void ChooseLevelView::GuangGao() {
     return;
   }
 }
+
+bool ChooseLevelView::Back() {
+  if (Entity && Entity->guangGao_Go && Entity->guangGao_Go->ActiveSelf())
+    GuanBi1();
+  else
+    GuanBi();
+  return true;
+}

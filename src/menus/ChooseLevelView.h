@@ -35,6 +35,9 @@ class ChooseLevelView : public BaseActivityUI {
   /// record, so a reward that arrives after the page is gone still counts.
   static void GuangGao();
 
+  /// Esc closes the unlock box when it is open, else the page.
+  bool Back() override;
+
  protected:
   void OnCreated() override;
   void OnEnabled() override;

@@ -55,3 +55,8 @@ engine::GameObject* HelpView::CopyPicture(engine::GameObject* parent) const {
   if (!parent || id < 0 || static_cast<std::size_t>(id) >= templates.size()) return nullptr;
   return _Instantiate(templates[static_cast<std::size_t>(id)], *parent);
 }
+
+bool HelpView::Back() {
+  GuanBi();
+  return true;
+}

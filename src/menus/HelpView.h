@@ -34,6 +34,9 @@ class HelpView : public BaseActivityUI {
   /// 关闭: closes the page, which goes 1.0 s later.
   void GuanBi();
 
+  /// Esc closes the page.
+  bool Back() override;
+
  protected:
   void OnCreated() override;
   void OnStarted() override;

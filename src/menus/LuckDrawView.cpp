@@ -186,3 +186,8 @@ void LuckDrawView::JiangLi() {
 void LuckDrawView::GuangBi() {
   Hide(G.Get(), 2.0f);
 }
+
+bool LuckDrawView::Back() {
+  GuangBi();
+  return true;
+}

@@ -51,6 +51,9 @@ class LuckDrawView : public BaseActivityUI {
   /// 关闭: closes the page, which goes 2.0 s later.
   void GuangBi();
 
+  /// Esc closes the page.
+  bool Back() override;
+
  protected:
   void OnCreated() override;
   void OnEnabled() override;

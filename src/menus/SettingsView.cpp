@@ -31,3 +31,8 @@ void SettingsView::YingXiao() {
 void SettingsView::GuanBi() {
   Hide(G.Get(), 1.0f);
 }
+
+bool SettingsView::Back() {
+  GuanBi();
+  return true;
+}

@@ -136,3 +136,8 @@ void SignInView::JianLi(std::int32_t multiplier) {
 void SignInView::GuanBi() {
   Hide(G.Get(), kCloseDelaySeconds);
 }
+
+bool SignInView::Back() {
+  GuanBi();
+  return true;
+}

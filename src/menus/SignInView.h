@@ -38,6 +38,9 @@ class SignInView : public BaseActivityUI {
   /// on today's local date.
   static bool CanSignIn();
 
+  /// Esc closes the page.
+  bool Back() override;
+
  protected:
   void OnCreated() override;
   void OnEnabled() override;

@@ -126,6 +126,20 @@ BaseActivityUI::UI_Class* BaseActivityUI::FindRecord(const engine::GameObject& p
   return nullptr;
 }
 
+void BaseActivityUI::BackOnTopPage() {
+  for (UIType layer : {UIType::PopUp, UIType::Fixed, UIType::Normal, UIType::BaseRoot}) {
+    engine::Transform* container = LayerParent(layer);
+    if (!container || container == root.Get()) continue;
+    // Taking Esc may close pages and open others; the walk ends with the first taker.
+    for (int i = container->ChildCount() - 1; i >= 0; --i) {
+      engine::GameObject& page = container->Child(i).GetGameObject();
+      if (!page.ActiveInHierarchy()) continue;
+      auto view = std::dynamic_pointer_cast<BaseActivityUI>(GetClassObject(&page));
+      if (view && view->Back()) return;
+    }
+  }
+}
+
 engine::Transform* BaseActivityUI::LayerParent(UIType t) {
   engine::Transform* uiRoot = root.Get();
   auto* layers = uiRoot ? uiRoot->GetComponent<UIManagementEntity>() : nullptr;

@@ -69,6 +69,13 @@ class BaseActivityUI : public BaseActivity {
     }
   }
 
+  /// Esc (or a gamepad's Back) while this page is the top one that takes it: does what the
+  /// page's own way out does and says true, or says false to leave the key to the page below.
+  virtual bool Back() { return false; }
+  /// Offers Esc to the shown pages of the current UI root from the top down (the highest layer,
+  /// the last shown in it first) until one takes it.
+  static void BackOnTopPage();
+
   /// Destroys every page of the current UI root.
   static void CloseAll();
   /// Runs the activation (or deactivation) hooks of every page of the current UI root, leaving

@@ -5,6 +5,8 @@
 #include "framework/ui/BaseActivityUI.h"
 #include "framework/ui/UIManagementEntity.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -37,6 +39,9 @@ void UIManagementView::OnEnabled() {
   engine::Log::Info("UIManagementView_OnEnable");
   BaseActivityUI::root = engine::HandleOf(G->GetTransform());
   BaseActivityUI::SetActiveAll(true);
+  // Esc and a gamepad's Back go to the pages of the root in use.
+  backHandler_ = engine::Runtime::Get().Service<engine::Input>().AddBackHandler(
+      [] { BaseActivityUI::BackOnTopPage(); });
 }
 
 void UIManagementView::OnStarted() {
@@ -48,12 +53,19 @@ void UIManagementView::OnStarted() {
 }
 
 void UIManagementView::OnDisabled() {
+  DropBackHandler();
   BaseActivityUI::SetActiveAll(false);
 }
 
 void UIManagementView::OnDestroyed() {
+  DropBackHandler();
   engine::Log::Info("_OnDestroy  UIManagementView");
   BaseActivityUI::CloseAll();
+}
+
+void UIManagementView::DropBackHandler() {
+  if (backHandler_) engine::Runtime::Get().Service<engine::Input>().RemoveBackHandler(backHandler_);
+  backHandler_ = 0;
 }
 
 engine::GameObject* UIManagementView::ForRoot(int sort, const std::string& name) {

@@ -26,4 +26,10 @@ class UIManagementView : public BaseActivity {
   void OnStarted() override;
   void OnDisabled() override;
   void OnDestroyed() override;
+
+ private:
+  void DropBackHandler();
+
+  /// The Input back handler while enabled; 0 when there is none.
+  int backHandler_ = 0;
 };

@@ -107,3 +107,8 @@ void CompleteView::SetText(std::size_t index, const std::string& value) {
   if (Entity && index < Entity->texts.size() && Entity->texts[index])
     Entity->texts[index]->SetText(value);
 }
+
+bool CompleteView::Back() {
+  FanHui();
+  return true;
+}

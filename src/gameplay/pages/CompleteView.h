@@ -29,6 +29,9 @@ class CompleteView : public BaseActivityUI {
   /// 下一关: on to the next level, or to the level select after the last one.
   void XiaYiGuan();
 
+  /// Esc goes back to the menu, the page's way out.
+  bool Back() override;
+
  protected:
   void OnCreated() override;
   void OnStarted() override;

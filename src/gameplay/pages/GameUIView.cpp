@@ -14,8 +14,6 @@
 #include "gameplay/pages/SuspendView.h"
 #include "pagekit/PageButtons.h"
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -35,23 +33,13 @@ void GameUIView::OnCreated() {
   if (!Entity) return;
   BindButton(Entity->button, [this] { ZanTin(); });
   BindButton(Entity->button1, [this] { KongZi(); });
-  AtEnd([this] { DropBackHandler(); });
 }
 
-void GameUIView::OnEnabled() {
+bool GameUIView::Back() {
   // Back pauses a level in play, as the pause button does; before start there is nothing to pause.
-  backHandler_ = engine::Runtime::Get().Service<engine::Input>().AddBackHandler([this] {
-    if (GameTimeView::kaiShiYouXi) ZanTin();
-  });
-}
-
-void GameUIView::OnDisabled() {
-  DropBackHandler();
-}
-
-void GameUIView::DropBackHandler() {
-  if (backHandler_) engine::Runtime::Get().Service<engine::Input>().RemoveBackHandler(backHandler_);
-  backHandler_ = 0;
+  if (!GameTimeView::kaiShiYouXi) return false;
+  ZanTin();
+  return true;
 }
 
 void GameUIView::OnStarted() {

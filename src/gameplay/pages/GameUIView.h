@@ -31,16 +31,13 @@ class GameUIView : public BaseActivityUI {
   /// Shows the steering mode: its icon, and the joystick only in joystick mode.
   void UPKongZi();
 
+  /// Esc pauses a level in play.
+  bool Back() override;
+
  protected:
   void OnCreated() override;
-  void OnEnabled() override;
   void OnStarted() override;
-  void OnDisabled() override;
 
  private:
   void RefreshCoins();
-  void DropBackHandler();
-
-  /// The input service's back action (Esc, a gamepad's back button) while the HUD is shown.
-  int backHandler_ = 0;
 };

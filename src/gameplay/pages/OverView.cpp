@@ -58,3 +58,8 @@ void OverView::CaiDan() {
   LevelRoute::ToMenu();
   TuoZhan::Instance().JiLi();
 }
+
+bool OverView::Back() {
+  CaiDan();
+  return true;
+}

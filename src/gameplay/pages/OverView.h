@@ -20,6 +20,9 @@ class OverView : public BaseActivityUI {
   /// 菜单: back to the menu.
   void CaiDan();
 
+  /// Esc goes back to the menu, the page's way out.
+  bool Back() override;
+
  protected:
   void OnCreated() override;
   void OnEnabled() override;

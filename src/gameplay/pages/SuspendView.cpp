@@ -45,3 +45,8 @@ void SuspendView::CongXin() {
 void SuspendView::FanHui() {
   LevelRoute::ToMenu();
 }
+
+bool SuspendView::Back() {
+  GuanBi();
+  return true;
+}

@@ -25,6 +25,9 @@ class SuspendView : public BaseActivityUI {
   /// 返回: back to the menu.
   void FanHui();
 
+  /// Esc resumes play, as the pause page's own close does.
+  bool Back() override;
+
  protected:
   void OnCreated() override;
   void OnEnabled() override;
