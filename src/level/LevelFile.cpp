@@ -8,7 +8,11 @@ constexpr std::size_t kBlock = 16;
 }
 
 std::string LevelFile::Name(int n) {
-  return "V" + std::to_string(n);
+  // Appended rather than "V" + text: GCC 12 at -O3 warns of a false overlap in the insert that
+  // operator+ makes of that.
+  std::string name = "V";
+  name += std::to_string(n);
+  return name;
 }
 
 std::string LevelFile::RelativePath(std::string_view name) {

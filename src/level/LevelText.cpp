@@ -104,7 +104,7 @@ class Reader {
     if (it == object.end()) return Fail(std::string(owner) + " has no \"" + key + "\""), nullptr;
     bool fits = type == Json::value_t::number_float ? it->is_number() : it->type() == type;
     if (!fits)
-      return Fail("\"" + std::string(key) + "\" has the wrong type: " + it->type_name()), nullptr;
+      return Fail(std::string("\"") + key + "\" has the wrong type: " + it->type_name()), nullptr;
     return &*it;
   }
 
@@ -113,7 +113,7 @@ class Reader {
     if (!member) return false;
     double number = member->get<double>();
     if (!(std::fabs(number) < kFloatOverflow))
-      return Fail("\"" + std::string(key) + "\" of " + owner + " is not a 32-bit float");
+      return Fail(std::string("\"") + key + "\" of " + owner + " is not a 32-bit float");
     value = float(number);
     return true;
   }
