@@ -332,3 +332,15 @@ void ShoppingView::GuanKai() {
 void ShoppingView::MoneyUpdate() {
   if (Entity && Entity->money) Entity->money->SetText(std::to_string(GoodsData::Instance().Money));
 }
+
+bool ShoppingView::Back() {
+  engine::GameObject* dialog = Entity ? At(Entity->gameObjects, kDialog) : nullptr;
+  engine::GameObject* box = Entity ? At(Entity->gameObjects, kColourBoxHalves[0]) : nullptr;
+  if (dialog && dialog->ActiveSelf())
+    Guan1();
+  else if (box && box->ActiveSelf())
+    YanSeKuanOV();
+  else
+    Guan();
+  return true;
+}

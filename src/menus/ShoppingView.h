@@ -68,6 +68,9 @@ class ShoppingView : public BaseActivityUI {
   /// 关开: slides the side panel out or back; nothing while it moves.
   void GuanKai();
 
+  /// Esc closes what is open innermost: the purchase dialog, else the colour box, else the shop.
+  bool Back() override;
+
  protected:
   void OnCreated() override;
   void OnEnabled() override;

@@ -17,12 +17,14 @@ with tempfile.TemporaryDirectory() as work:
     run_ok(binary, content, work, "wait 5\n" + ESC + "dump menu.json\n"
            "press MainUIEntity.buttons[3]\nwait 5\n" + ESC + "dump settings.json\n"
            "press MainUIEntity.buttons[4]\nwait 5\npress ChooseLevelEntity.guangGao\nwait 2\n"
-           + ESC + "dump unlock.json\n" + ESC + "dump levels.json\n")
+           + ESC + "dump unlock.json\n" + ESC + "dump levels.json\n"
+           "wait 70\npress MainUIEntity.buttons[1]\nwait 5\n" + ESC + "dump shop.json\n")
     assert shown(load(work, "menu.json")) == ["MainUIView"], load(work, "menu.json")["pages"]
     assert shown(load(work, "settings.json")) == ["MainUIView"], "Esc closes the settings"
     unlock = load(work, "unlock.json")
     assert "ChooseLevelView" in shown(unlock), "Esc closes the unlock box first, not the page"
     assert shown(load(work, "levels.json")) == ["MainUIView"], "then the level select"
+    assert shown(load(work, "shop.json")) == ["MainUIView"], load(work, "shop.json")["pages"]
 
 with tempfile.TemporaryDirectory() as work:
     run_ok(binary, content, work, "wait 5\npress MainUIEntity.buttons[4]\nwait 30\n"
