@@ -185,6 +185,7 @@ TEST_F(ConfigTest, FormatFillsNumberedPlaceholders) {
       {"{2} has no argument", "{2} has no argument"},
       {"{x} {} { {0", "{x} {} { {0"},
       {"{0}}", "50}"},
+      {"{-1} {99999999999999999999}", "{-1} {99999999999999999999}"},
       {"", ""},
   };
   for (const Case& c : cases) {
