@@ -35,6 +35,16 @@ with tempfile.TemporaryDirectory() as work:
     way = [load(work, name) for name in dumps]
     fallen, revived, after = (load(work, n) for n in ("fallen.json", "revived.json", "after.json"))
 
+    # On a desktop, without simulated adverts, the revive is granted at once and goes back to
+    # the same place.
+    os.environ.pop("ROLLAWAY_ADS")
+    run_ok(binary, content, work, script.replace("ad finish\n", ""), user="desktop")
+    os.environ["ROLLAWAY_ADS"] = "simulate,delay=0,length=1"
+    at_once = load(work, "revived.json")
+    assert "OverView" not in shown(at_once) and not at_once["kaiShiYouXi"], at_once["pages"]
+    assert at_once["timeSpend"] == revived["timeSpend"], (at_once["timeSpend"],
+                                                          revived["timeSpend"])
+
     assert ball(fallen)[1] < -5, "the ball fell off the road"
     assert "OverView" not in shown(revived), revived["pages"]
     assert not revived["kaiShiYouXi"], "the revived ball waits for the start button"
