@@ -14,6 +14,8 @@ class ChooseLevelItemEntity : public engine::Behaviour {
  public:
   /// The level number.
   engine::Handle<engine::Text> text;
+  /// The level's name.
+  engine::Handle<engine::Text> levelName;
   /// 0 the entry's face, which carries its button; 1 the star badge.
   std::vector<engine::Handle<engine::Image>> images;
   /// 0 playable face, 1 normal face, 2..5 badges for 0..3 stars.

@@ -5,6 +5,7 @@
 #include "data/CheckpointData.h"
 #include "gameplay/pages/LevelRoute.h"
 #include "menus/ChooseLevelItemEntity.h"
+#include "pagekit/LevelName.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 
@@ -34,6 +35,7 @@ void ChooseLevelItemView::Initial() {
   if (!entity || !entry) return;
 
   if (entity->text) entity->text->SetText(std::to_string(id + 1));
+  if (entity->levelName) entity->levelName->SetText(LevelName(id + 1));
 
   engine::Image* face = entity->images.empty() ? nullptr : entity->images[0].Get();
   engine::Button* button = FaceButton(*entity);

@@ -14,6 +14,7 @@
 #include "menus/MainUIEntity.h"
 #include "menus/MainUIListen.h"
 #include "menus/MainUIView.h"
+#include "menus/PageSwipe.h"
 #include "menus/SettingsEntity.h"
 #include "menus/SettingsView.h"
 #include "menus/ShoppingEntity.h"
@@ -41,9 +42,19 @@ void RegisterMenusTypes() {
       .Field("guangGao1", &ChooseLevelEntity::guangGao1)
       .Field("guangGao_Go", &ChooseLevelEntity::guangGao_Go)
       .Field("columns", &ChooseLevelEntity::columns)
-      .Field("spacing", &ChooseLevelEntity::spacing);
+      .Field("perPage", &ChooseLevelEntity::perPage)
+      .Field("spacing", &ChooseLevelEntity::spacing)
+      .Field("swipe", &ChooseLevelEntity::swipe)
+      .Field("previous", &ChooseLevelEntity::previous)
+      .Field("next", &ChooseLevelEntity::next)
+      .Field("pageMark", &ChooseLevelEntity::pageMark)
+      .Field("markOn", &ChooseLevelEntity::markOn)
+      .Field("markOff", &ChooseLevelEntity::markOff);
+  ComponentRegistry::Register<PageSwipe>("PageSwipe")
+      .Field("turnDistance", &PageSwipe::turnDistance);
   ComponentRegistry::Register<ChooseLevelItemEntity>("ChooseLevelItemEntity")
       .Field("text", &ChooseLevelItemEntity::text)
+      .Field("levelName", &ChooseLevelItemEntity::levelName)
       .Field("images", &ChooseLevelItemEntity::images)
       .Field("sprites", &ChooseLevelItemEntity::sprites);
   ComponentRegistry::Register<HelpEntity>("HelpEntity")

@@ -41,7 +41,8 @@ constexpr const char* kLevels =
 constexpr const char* kTexts =
     R"({"param":[{"ID":"35","Chinese":"暂无视频","English":"No video yet"},
   {"ID":"23","Chinese":"金币不足","English":"Short of coins"},
-  {"ID":"24","Chinese":"花费{0}金币？","English":"Pay {0} coins?"}]})";
+  {"ID":"24","Chinese":"花费{0}金币？","English":"Pay {0} coins?"},
+  {"ID":"LevelName1","Chinese":"初次滚动","English":"First roll"}]})";
 constexpr const char* kPictures = R"({"param":[{"ID":0,"Name":"none","Route":"-1"},
   {"ID":1,"Name":"Ball1","Route":"Texture/Ball1"},{"ID":2,"Name":"Ball2","Route":"Texture/Ball2"}]})";
 

@@ -87,4 +87,15 @@ TEST_F(ContentTablesTest, EveryTextHasAllSevenLanguages) {
     EXPECT_TRUE(LanguageManager::Instance().LanguageSetUIText(key));
 }
 
+TEST_F(ContentTablesTest, EveryLevelOfTheTableHasAName) {
+  ASSERT_TRUE(ConfigController::Instance().Init());
+  DeviceLanguage::Set("de_DE.UTF-8");
+  LanguageManager::Instance().Init();
+  for (const auto& level : ConfigController::Instance().CheckpointConfig->param) {
+    SCOPED_TRACE(level.ID);
+    EXPECT_TRUE(
+        LanguageManager::Instance().LanguageSetUIText("LevelName" + std::to_string(level.ID)));
+  }
+}
+
 }  // namespace

@@ -54,6 +54,17 @@ with tempfile.TemporaryDirectory() as work:
     assert [(c["id"], c["Grade"], c["State"]) for c in checkpoints] == \
         [(i, 0, 1 if i == 0 else 0) for i in range(levels)], checkpoints
 
+# Ten levels a page, one mark for each: the right arrow key turns to the next page.
+with tempfile.TemporaryDirectory() as work:
+    run_ok(binary, content, work, OPEN_LEVELS + "dump first.json\nkey right down\nwait 2\n"
+           "key right up\nwait 30\ndump second.json\n")
+    pages = (levels + 9) // 10
+    for name, page in (("first.json", 0), ("second.json", min(1, pages - 1))):
+        state = load(work, name)
+        shown_entries = [e["active"] for e in named(state, "ChooseLevelItem(Clone)")]
+        assert shown_entries == [n // 10 == page for n in range(levels)], (name, shown_entries)
+        assert len(named(state, "Mark(Clone)")) == pages, name
+
 # Muting the music is remembered by the next run.
 with tempfile.TemporaryDirectory() as work:
     settings = "wait 5\npress MainUIEntity.buttons[3]\nwait 5\nexpect-page SettingsView\n"

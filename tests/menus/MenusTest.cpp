@@ -9,13 +9,13 @@
 
 namespace menustest {
 
-MenusTest::MenusTest(bool withDisplayScene) {
+MenusTest::MenusTest(bool withDisplayScene, int levels) {
   WriteTables();
   for (const char* folder :
        {"Prefabs/System", "Prefabs/UI", "Prefabs/Help", "Materials", "Texture"})
     CopyGameFolder(folder);
   if (!withDisplayScene) WriteUiRootWithoutDisplayScene();
-  for (int i = 0; i < kLevels; ++i)
+  for (int i = 0; i < levels; ++i)
     WriteResource("Prefabs/Checkpoint/L" + std::to_string(i) + ".prefab.json",
                   R"({"name": "L)" + std::to_string(i) + R"("})");
   Scene().CreateObject("GameController").AddComponent<GameController>();

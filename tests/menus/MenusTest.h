@@ -9,14 +9,15 @@
 namespace menustest {
 
 /// The game started on its own system templates, menu pages, materials and art, small tables and
-/// `kLevels` stand-in level templates: the main menu is shown on the menu's UI root.
+/// `levels` stand-in level templates (`kLevels` unless a case asks for more): the main menu is
+/// shown on the menu's UI root.
 class MenusTest : public apptest::GameTest {
  protected:
   static constexpr int kLevels = 10;
 
   /// `withDisplayScene`: the menu's UI root carries the 3D display scene, as in the game;
   /// without it the scheduler runs only the pages' own loops.
-  explicit MenusTest(bool withDisplayScene = false);
+  explicit MenusTest(bool withDisplayScene = false, int levels = kLevels);
 
   /// The live page object of View T, or nullptr.
   template <class T>

@@ -11,7 +11,8 @@ void RegisterGameplayClockTypes() {
   engine::ComponentRegistry::Register<GameTimeEntity>("GameTimeEntity")
       .Field("text", &GameTimeEntity::text);
   engine::ComponentRegistry::Register<kaiShiYouXiEntity>("kaiShiYouXiEntity")
-      .Field("button", &kaiShiYouXiEntity::button);
+      .Field("button", &kaiShiYouXiEntity::button)
+      .Field("levelName", &kaiShiYouXiEntity::levelName);
   ViewRegistry::RegisterView<GameTimeView>("GameTimeView", "BaseActivityUI");
   ViewRegistry::RegisterView<kaiShiYouXiView>("kaiShiYouXiView", "BaseActivityUI");
 }

@@ -5,7 +5,7 @@
 class kaiShiYouXiEntity;
 
 /// 开始游戏: the start page. Its button starts play, hides the page and has the ball take the
-/// phone's current attitude as the tilt neutral.
+/// phone's current attitude as the tilt neutral. It names the level being played.
 class kaiShiYouXiView : public BaseActivityUI {
  public:
   engine::Handle<kaiShiYouXiEntity> Entity;
@@ -15,4 +15,5 @@ class kaiShiYouXiView : public BaseActivityUI {
 
  protected:
   void OnCreated() override;
+  void OnEnabled() override;
 };
