@@ -63,7 +63,7 @@ with tempfile.TemporaryDirectory() as work:
         state = load(work, name)
         shown_entries = [e["active"] for e in named(state, "ChooseLevelItem(Clone)")]
         assert shown_entries == [n // 10 == page for n in range(levels)], (name, shown_entries)
-        assert len(named(state, "Mark(Clone)")) == pages, name
+        assert len(named(state, "ChooseLevelMark(Clone)")) == pages, name
 
 # Muting the music is remembered by the next run.
 with tempfile.TemporaryDirectory() as work:
