@@ -203,8 +203,8 @@ class ChooseLevelPagesTest : public ChooseLevelViewTest {
 };
 
 /// The middle of the level list and the face of the first entry of a page, reference pixels.
-constexpr glm::vec2 kListMiddle{960.0f, 530.0f};
-constexpr glm::vec2 kFirstFace{440.0f, 715.0f};
+constexpr glm::vec2 kListMiddle{960.0f, 480.0f};
+constexpr glm::vec2 kFirstFace{440.0f, 677.0f};
 
 TEST_F(ChooseLevelPagesTest, AStoredProfileOfTwelveCompletedLevelsOpensOnLevelThirteensPage) {
   std::vector<Progress> twelve;
