@@ -56,12 +56,6 @@ T* At(const std::vector<engine::Handle<T>>& handles, std::size_t i) {
   return i < handles.size() ? handles[i].Get() : nullptr;
 }
 
-engine::GameObject* ChildNamed(engine::GameObject& parent, std::string_view name) {
-  for (int i = 0; i < parent.ChildCount(); ++i)
-    if (parent.Child(i).Name() == name) return &parent.Child(i);
-  return nullptr;
-}
-
 void ShowGraphics(engine::GameObject& object, bool shown) {
   for (engine::Graphic* graphic : object.GetComponents<engine::Graphic>())
     graphic->SetEnabled(shown);
@@ -239,7 +233,7 @@ void ShoppingView::GouMai2() {
   engine::GameObject* dialog = Entity ? At(Entity->gameObjects, kDialog) : nullptr;
   if (!dialog) return;
   dialog->SetActive(true);
-  engine::GameObject* label = ChildNamed(*dialog, "Text");
+  engine::GameObject* label = dialog->FindChild("Text");
   auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
   if (!text) return;
   const std::string question =

@@ -26,13 +26,6 @@ constexpr int kBobLoops = 100;
 /// The display ball leans this far back while it turns.
 constexpr float kTiltDegrees = 30.0f;
 
-engine::GameObject* Cube(engine::Transform& piece) {
-  engine::GameObject& object = piece.GetGameObject();
-  for (int i = 0; i < object.ChildCount(); ++i)
-    if (object.Child(i).Name() == "Cube") return &object.Child(i);
-  return nullptr;
-}
-
 }  // namespace
 
 void LBDT::Stop() {
@@ -121,7 +114,7 @@ void UIChangJngView::DongTai() {
   });
 
   if (piece->_tweener) piece->_tweener->OnKill();
-  if (engine::GameObject* cube = Cube(moving)) {
+  if (engine::GameObject* cube = moving.GetGameObject().FindChild("Cube")) {
     cube->GetTransform().SetLocalPosition(glm::vec3(0.0f));
     piece->_tweener = Dy::Dynamic_Transform::SetLoops(
         Dy::Dynamic_Transform::DyLocalMoveY(cube->GetTransform(), moving.LocalPosition().y + 1.0f,
