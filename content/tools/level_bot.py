@@ -34,8 +34,8 @@ STRETCH = 12
 SAMPLE = 15
 # The steering error of a noisy replay: the stick's direction turned by a normal error of this
 # many degrees and its push scaled by a normal error of this fraction, drawn per command.
-ANGLE_ERROR_DEGREES = 6.0
-PUSH_ERROR = 0.08
+ANGLE_ERROR_DEGREES = 3.0
+PUSH_ERROR = 0.0
 FIGURES_BEGIN = "<!-- bot figures -->"
 FIGURES_END = "<!-- end of bot figures -->"
 
@@ -73,6 +73,10 @@ def ball(state):
     raise RuntimeError("no ball in the dumped scene")
 
 
+def has_ball(state):
+    return any(find(root, "Sphere") for root in state["scene"])
+
+
 def shown(state):
     return {page["view"] for page in state["pages"] if page["active"]}
 
@@ -93,10 +97,10 @@ def unlocked_folder(args, level, cache):
     """A user folder of a player who has completed levels 1..level-1 by their solutions."""
     if level in cache:
         return cache[level]
-    folder = Path(tempfile.mkdtemp(prefix=f"bot-{level}-"))
-    if level > 1:
-        before = unlocked_folder(args, level - 1, cache)
-        shutil.copytree(before / "user", folder / "user")
+    if level == 1:
+        folder = Path(tempfile.mkdtemp(prefix="bot-1-"))
+    else:
+        folder = fresh_copy(unlocked_folder(args, level - 1, cache))
         script = commands((SOLUTIONS / f"V{level - 1}.script").read_text())
         result = run(args, folder, script + "expect-page CompleteView\napp quit\n")
         if result.returncode != 0:
@@ -303,6 +307,8 @@ def measure_level(args, level, cache):
     if result.returncode != 0 or not end:
         raise RuntimeError(f"the solution of level {level} does not win:\n{result.stderr}")
     samples = [load(work, p.name) for p in sorted(work.glob("path*.json"))]
+    # Only the samples in play: the menus before have no ball.
+    samples = [state for state in samples if has_ball(state)]
     narrowest = narrowest_path(level, samples)
     shutil.rmtree(work, ignore_errors=True)
 
