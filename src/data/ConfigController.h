@@ -22,7 +22,7 @@ class ConfigController : public Singleton<ConfigController> {
   /// Loads the tables in the order audio, levels, texts, pictures. The game cannot start without
   /// them: false, with an error line naming the resource, when one is missing or does not decrypt
   /// or parse; the caller then stops the program.
-  bool Init();
+  [[nodiscard]] bool Init();
 
  private:
   template <class Table>

@@ -42,7 +42,7 @@ class LevelBuilder {
   void BeginGroup();
   /// Applies the head's behaviour entries and makes the group's members under the head; false
   /// (with an error line) when a behaviour refuses its data, which ends the build.
-  bool FinishGroup();
+  [[nodiscard]] bool FinishGroup();
   /// The share of records handled so far, 0 … 1 (1 for a level without records).
   float Progress() const;
   const std::string& LevelName() const { return levelName_; }

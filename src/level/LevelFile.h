@@ -15,12 +15,12 @@
 class LevelFile {
  public:
   /// The plain text of a file, or why there is none.
-  struct Text {
+  struct [[nodiscard]] Text {
     std::optional<std::string> text;
     std::string error;
   };
   /// The level of a file, or why there is none.
-  struct Decoded {
+  struct [[nodiscard]] Decoded {
     std::optional<WuTi> level;
     std::string error;
   };

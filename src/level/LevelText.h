@@ -14,7 +14,7 @@
 class LevelText {
  public:
   /// Outcome of parsing: the level, or why the text is not one.
-  struct Parsed {
+  struct [[nodiscard]] Parsed {
     std::optional<WuTi> level;
     std::string error;
   };

@@ -11,7 +11,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file, std::stri
 
 /// Writes `content` to a temporary file beside `file` and renames it over `file`, so a failed or
 /// interrupted run never leaves half an output that a build would take as up to date.
-bool WriteFileAtomically(const std::filesystem::path& file, const std::string& content,
-                         std::string& error);
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& file,
+                                       const std::string& content, std::string& error);
 
 }  // namespace tools

@@ -77,7 +77,7 @@ struct WaitUntil {
 };
 
 /// Outcome of an asynchronous file read.
-struct FileReadResult {
+struct [[nodiscard]] FileReadResult {
   std::vector<std::uint8_t> bytes;
   /// Empty on success; otherwise what went wrong, for the log.
   std::string error;
