@@ -26,6 +26,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WindowedApp.h"
+#include "platform/resources/ContentFolder.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/FramePacer.h"
 #include "platform/ui/Screen.h"
@@ -66,13 +67,6 @@ Tool::NtpServer NtpServerFromEnvironment() {
 
 }  // namespace
 
-std::filesystem::path DefaultContentDir() {
-  std::error_code error;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  std::filesystem::path base = error ? std::filesystem::current_path() : exe.parent_path();
-  return (base / ROLLAWAY_CONTENT_FROM_EXECUTABLE).lexically_normal();
-}
-
 std::filesystem::path DefaultUserDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
     return std::filesystem::path(xdg) / "rollaway";
@@ -97,7 +91,8 @@ int App::Run() {
 }
 
 std::optional<int> App::Start() {
-  if (options_.contentDir.empty()) options_.contentDir = DefaultContentDir();
+  if (options_.contentDir.empty())
+    options_.contentDir = engine::ContentBesideProgram(ROLLAWAY_CONTENT_FROM_EXECUTABLE);
   if (options_.userDataDir.empty()) options_.userDataDir = DefaultUserDataDir();
   std::error_code error;
   std::filesystem::create_directories(options_.userDataDir, error);

@@ -12,6 +12,7 @@
 #include "level/LevelText.h"
 #include "level/LevelTypes.h"
 #include "platform/core/Log.h"
+#include "platform/resources/ContentFolder.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Template.h"
@@ -90,6 +91,20 @@ int WriteLevel(const WuTi& level, const std::filesystem::path& output, const std
   return 0;
 }
 
+/// `--content`, or the content the build made, found as the game finds it.
+std::filesystem::path ContentFolder(const LevelArgs& parsed) {
+  std::filesystem::path given = parsed.Option("--content");
+  return given.empty() ? engine::ContentBesideProgram(ROLLAWAY_CONTENT_FROM_TOOL) : given;
+}
+
+/// After a command that found the content itself, the folder it took; a failure's one line
+/// names what failed instead.
+int Done(const LevelArgs& parsed, const std::filesystem::path& contentDir, int status) {
+  if (status == 0 && parsed.Option("--content").empty())
+    std::cerr << "rollaway-level: content from " << contentDir.string() << "\n";
+  return status;
+}
+
 /// A headless engine whose log stays quiet: the tools report their own one-line errors.
 std::unique_ptr<engine::Runtime> QuietRuntime(const std::filesystem::path& contentDir) {
   engine::Log::SetEchoToStderr(false);
@@ -132,29 +147,30 @@ int Export(const std::vector<std::string>& args) {
   if (!parsed) return Fail(error);
   auto key = ResolveKey(parsed->Option("--key-file"), error);
   if (!key) return Fail(error);
-  std::unique_ptr<engine::Runtime> runtime = QuietRuntime(parsed->Option("--content"));
+  const std::filesystem::path contentDir = ContentFolder(*parsed);
+  std::unique_ptr<engine::Runtime> runtime = QuietRuntime(contentDir);
   auto scene = engine::Template::LoadFile(parsed->input, parsed->input.stem().string(),
                                           runtime->GetResources());
   if (!scene) return Fail(parsed->input.string() + ": not a readable scene template");
   engine::GameObject& root = scene->Instantiate(runtime->GetScene(), nullptr);
-  return WriteLevel(BianLi::Export(root), parsed->Option("-o"), *key);
+  return Done(*parsed, contentDir, WriteLevel(BianLi::Export(root), parsed->Option("-o"), *key));
 }
 
 int Check(const std::vector<std::string>& args) {
   std::string error;
-  auto parsed = ParseArgs(args, {"--key-file", "--content"}, {"--content"}, error);
+  auto parsed = ParseArgs(args, {"--key-file", "--content"}, {}, error);
   if (!parsed) return Fail(error);
   auto key = ResolveKey(parsed->Option("--key-file"), error);
   if (!key) return Fail(error);
   std::optional<WuTi> level = ReadLevel(parsed->input, *key);
   if (!level) return 1;
-  std::unique_ptr<engine::Runtime> runtime = QuietRuntime(parsed->Option("--content"));
+  const std::filesystem::path contentDir = ContentFolder(*parsed);
+  std::unique_ptr<engine::Runtime> runtime = QuietRuntime(contentDir);
   auto templates = runtime->GetResources().LoadTemplates("Prefabs/Checkpoint");
-  if (templates.empty())
-    return Fail(parsed->Option("--content").string() + ": no templates in Prefabs/Checkpoint");
+  if (templates.empty()) return Fail(contentDir.string() + ": no templates in Prefabs/Checkpoint");
   std::vector<std::string> problems = LevelCheck::Run(*level, templates);
   for (const std::string& problem : problems) Fail(parsed->input.string() + ": " + problem);
-  return problems.empty() ? 0 : 1;
+  return Done(*parsed, contentDir, problems.empty() ? 0 : 1);
 }
 
 }  // namespace
@@ -164,7 +180,7 @@ std::vector<Subcommand> LevelCommands() {
       {"decode", "FILE [--key-file FILE]", Decode},
       {"encode", "IN.json -o OUT.txt [--key-file FILE]", Encode},
       {"export", "SCENE.prefab.json -o OUT.txt [--content DIR] [--key-file FILE]", Export},
-      {"check", "FILE --content DIR [--key-file FILE]", Check},
+      {"check", "FILE [--content DIR] [--key-file FILE]", Check},
   };
 }
 

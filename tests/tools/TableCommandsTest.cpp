@@ -94,4 +94,16 @@ TEST_F(TableCommandsTest, EveryErrorIsOneLineAndStatusOne) {
             std::string::npos);
 }
 
+// Run from the build, as an author does, the tool finds the content the build made beside it, the
+// way the game does, and says which folder it took.
+TEST(LevelToolContentTest, CheckWithoutContentUsesTheBuiltContentAndSaysSo) {
+  const std::filesystem::path level =
+      std::filesystem::path(ROLLAWAY_SOURCE_CONTENT) / "packaged/byte/V1.json";
+  RunResult run = RunTool("check '" + level.string() + "'");
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::string folder =
+      std::filesystem::weakly_canonical(ROLLAWAY_BUILT_CONTENT).lexically_normal().string();
+  EXPECT_EQ(run.output, "rollaway-level: content from " + folder + "\n");
+}
+
 }  // namespace
