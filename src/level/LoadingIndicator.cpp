@@ -38,9 +38,9 @@ void LoadingIndicator::Show(float share) {
     fill.raycastTarget = false;
     fill.type = engine::Image::Type::Filled;
     fill.fillMethod = engine::Image::FillMethod::Horizontal;
-    engine::GameObject& label = ScreenOverlay::CreateRect(
-        "Percent", canvas, glm::vec2(0.5f, 0.0f), kFromBottom + glm::vec2(0.0f, 60.0f),
-        glm::vec2(300.0f, 60.0f));
+    engine::GameObject& label =
+        ScreenOverlay::CreateRect("Percent", canvas, glm::vec2(0.5f, 0.0f),
+                                  kFromBottom + glm::vec2(0.0f, 60.0f), glm::vec2(300.0f, 60.0f));
     canvas_ = engine::HandleOf(canvas);
     fill_ = engine::HandleOf(fill);
     label_ = engine::HandleOf(ScreenOverlay::AddText(label, "", kFontSize));

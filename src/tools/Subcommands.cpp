@@ -1,5 +1,5 @@
-#include "tools/Subcommand.h"
 #include "tools/LevelCommands.h"
+#include "tools/Subcommand.h"
 #include "tools/TableCommands.h"
 
 namespace tools {

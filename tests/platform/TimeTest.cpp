@@ -158,9 +158,9 @@ TEST_F(TimersTest, LoopCancelPauseAndUpdate) {
   int loops = 0;
   float lastElapsed = -1;
   engine::TimerId looping = timers.Start(0.1f, [&] { ++loops; }, {.loop = true});
-  engine::TimerId paused = timers.Start(
-      0.1f, [] { FAIL() << "paused timer completed"; },
-      {.onUpdate = [&](float elapsed) { lastElapsed = elapsed; }});
+  engine::TimerId paused =
+      timers.Start(0.1f, [] { FAIL() << "paused timer completed"; },
+                   {.onUpdate = [&](float elapsed) { lastElapsed = elapsed; }});
   engine::TimerId cancelled = timers.Start(0.05f, [] { FAIL() << "cancelled timer completed"; });
   timers.Cancel(cancelled);
   Frames(3);

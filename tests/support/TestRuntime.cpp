@@ -35,7 +35,9 @@ RuntimeTest::RuntimeTest() {
       .headless = true, .contentDir = content_.Path(), .userDataDir = userData_.Path()});
 }
 
-RuntimeTest::~RuntimeTest() { runtime_.reset(); }
+RuntimeTest::~RuntimeTest() {
+  runtime_.reset();
+}
 
 void RuntimeTest::WriteResource(const std::string& relative, const std::string& text) {
   content_.Write("resources/" + relative, text);

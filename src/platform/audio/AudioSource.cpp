@@ -54,7 +54,9 @@ void AudioSource::OnEnable() {
   if (playOnAwake_ && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
 
 void RegisterAudioComponents() {
   AudioClip::RegisterLoader();

@@ -1,7 +1,8 @@
 #include "platform/physics/Collider.h"
 
-#include <algorithm>
 #include <btBulletCollisionCommon.h>
+
+#include <algorithm>
 #include <cmath>
 
 #include "platform/physics/PhysicsWorld.h"
@@ -14,9 +15,13 @@ Collider::~Collider() {
   if (world_) world_->Unregister(*this);
 }
 
-void Collider::Awake() { Runtime::Get().Service<PhysicsWorld>().Register(*this); }
+void Collider::Awake() {
+  Runtime::Get().Service<PhysicsWorld>().Register(*this);
+}
 
-Rigidbody* Collider::AttachedRigidbody() const { return GetComponent<Rigidbody>(); }
+Rigidbody* Collider::AttachedRigidbody() const {
+  return GetComponent<Rigidbody>();
+}
 
 std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(const glm::vec3& worldScale) const {
   glm::vec3 half = glm::abs(size * worldScale) * 0.5f;
@@ -32,8 +37,9 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(const glm::vec3& wo
   glm::vec3 scale = glm::abs(worldScale);
   int axis = std::clamp(direction, 0, 2);
   float along = scale[axis];
-  float across = axis == 0 ? std::max(scale.y, scale.z)
-                           : axis == 1 ? std::max(scale.x, scale.z) : std::max(scale.x, scale.y);
+  float across = axis == 0   ? std::max(scale.y, scale.z)
+                 : axis == 1 ? std::max(scale.x, scale.z)
+                             : std::max(scale.x, scale.y);
   float r = radius * across;
   float cylinder = std::max(height * along - 2.0f * r, 0.0f);
   if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, cylinder);

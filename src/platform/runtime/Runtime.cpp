@@ -26,7 +26,9 @@ Runtime& Runtime::Get() {
   return *current;
 }
 
-bool Runtime::Exists() { return current != nullptr; }
+bool Runtime::Exists() {
+  return current != nullptr;
+}
 
 void Runtime::AddSystem(std::shared_ptr<FrameSystem> system) {
   systems_.push_back(std::move(system));
@@ -67,6 +69,8 @@ void Runtime::RunPosted() {
   for (auto& task : tasks) task();
 }
 
-void Runtime::NotifyApplicationPause(bool paused) { scene_->NotifyApplicationPause(paused); }
+void Runtime::NotifyApplicationPause(bool paused) {
+  scene_->NotifyApplicationPause(paused);
+}
 
 }  // namespace engine

@@ -9,9 +9,13 @@ namespace engine {
 
 Component::Component() : instanceId_(NextInstanceId()) {}
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+Transform& Component::GetTransform() const {
+  return gameObject_->GetTransform();
+}
 
-std::string_view Component::TypeName() const { return ComponentRegistry::NameOf(*this); }
+std::string_view Component::TypeName() const {
+  return ComponentRegistry::NameOf(*this);
+}
 
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -40,6 +44,8 @@ void Behaviour::StopRoutine(const Routine& routine) {
   GetGameObject().GetScene().Routines().Stop(routine);
 }
 
-void Behaviour::StopAllRoutines() { GetGameObject().GetScene().Routines().StopAllOf(*this); }
+void Behaviour::StopAllRoutines() {
+  GetGameObject().GetScene().Routines().StopAllOf(*this);
+}
 
 }  // namespace engine

@@ -44,7 +44,8 @@ class ComponentTypeBuilder {
     static_assert(std::is_base_of_v<Owner, T>);
     FieldBinding binding;
     binding.name = std::move(name);
-    binding.read = [member](Component& component, const nlohmann::json& json, BindContext& context) {
+    binding.read = [member](Component& component, const nlohmann::json& json,
+                            BindContext& context) {
       FieldCodec<Value>::Read(json, static_cast<T&>(component).*member, context);
     };
     binding.write = [member](const Component& component) {

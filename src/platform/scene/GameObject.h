@@ -33,8 +33,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const;
-  /// Sets the own flag; behaviours that become active in the hierarchy for the first time get Awake,
-  /// and routines of behaviours that stop being active end.
+  /// Sets the own flag; behaviours that become active in the hierarchy for the first time get
+  /// Awake, and routines of behaviours that stop being active end.
   void SetActive(bool active);
 
   /// Destroy was asked for: the object is still readable until the end of the frame.

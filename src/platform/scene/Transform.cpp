@@ -62,7 +62,9 @@ glm::vec3 EulerFromQuat(const glm::quat& rotation) {
                    float(NormaliseDegrees(z * kDegrees)));
 }
 
-void Transform::Touch() { changeStamp_ = ++lastStamp; }
+void Transform::Touch() {
+  changeStamp_ = ++lastStamp;
+}
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
   localPosition_ = position;
@@ -80,8 +82,8 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(glm::mat4(1.0f), localScale_);
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                    glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
   Transform* parent = Parent();
   return parent ? parent->LocalToWorld() * local : local;
 }
@@ -102,8 +104,9 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetPosition(const glm::vec3& position) {
   Transform* parent = Parent();
-  SetLocalPosition(parent ? glm::vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(position, 1.0f))
-                          : position);
+  SetLocalPosition(parent
+                       ? glm::vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(position, 1.0f))
+                       : position);
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
@@ -111,9 +114,15 @@ void Transform::SetRotation(const glm::quat& rotation) {
   SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
 }
 
-glm::vec3 Transform::EulerAngles() const { return EulerFromQuat(Rotation()); }
-glm::vec3 Transform::LocalEulerAngles() const { return EulerFromQuat(localRotation_); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
+glm::vec3 Transform::EulerAngles() const {
+  return EulerFromQuat(Rotation());
+}
+glm::vec3 Transform::LocalEulerAngles() const {
+  return EulerFromQuat(localRotation_);
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+  SetRotation(QuatFromEuler(degrees));
+}
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
   SetLocalRotation(QuatFromEuler(degrees));
 }
@@ -132,7 +141,8 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
   glm::vec3 worldPosition = Position();
   glm::quat worldRotation = Rotation();
   glm::vec3 worldScale = localScale_;
-  for (Transform* above = Parent(); above; above = above->Parent()) worldScale *= above->localScale_;
+  for (Transform* above = Parent(); above; above = above->Parent())
+    worldScale *= above->localScale_;
   bool wasActive = self.ActiveInHierarchy();
 
   Scene& scene = self.GetScene();
@@ -159,9 +169,13 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
   if (!isActive && wasActive) self.DeactivateHierarchy();
 }
 
-int Transform::ChildCount() const { return GetGameObject().ChildCount(); }
+int Transform::ChildCount() const {
+  return GetGameObject().ChildCount();
+}
 
-Transform& Transform::Child(int index) const { return GetGameObject().Child(index).GetTransform(); }
+Transform& Transform::Child(int index) const {
+  return GetGameObject().Child(index).GetTransform();
+}
 
 int Transform::SiblingIndex() const {
   GameObject& self = GetGameObject();
@@ -171,7 +185,9 @@ int Transform::SiblingIndex() const {
   return -1;
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(-1); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(-1);
+}
 
 void Transform::SetSiblingIndex(int index) {
   GameObject& self = GetGameObject();

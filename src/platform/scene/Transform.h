@@ -41,7 +41,8 @@ class Transform : public Component {
 
   Transform* Parent() const;
   /// Moves the object under `parent` (nullptr: a scene root), at the end of its children. With
-  /// `keepWorldPosition` the world position, rotation and (as far as it can) scale stay as they were.
+  /// `keepWorldPosition` the world position, rotation and (as far as it can) scale stay as they
+  /// were.
   void SetParent(Transform* parent, bool keepWorldPosition = true);
   int ChildCount() const;
   Transform& Child(int index) const;

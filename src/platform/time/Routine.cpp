@@ -25,7 +25,9 @@ void Routine::promise_type::unhandled_exception() {
 
 Routine::Routine(Handle handle) : frame_(std::make_shared<Frame>(handle)) {}
 
-bool Routine::Done() const { return !frame_ || frame_->handle.done(); }
+bool Routine::Done() const {
+  return !frame_ || frame_->handle.done();
+}
 
 bool Routine::Resume() {
   if (Done()) return false;
@@ -90,7 +92,9 @@ void ReadFileAsync::await_suspend(Routine::Handle handle) const {
   };
 }
 
-FileReadResult ReadFileAsync::await_resume() { return result_.get(); }
+FileReadResult ReadFileAsync::await_resume() {
+  return result_.get();
+}
 
 void RoutineRunner::Start(const Routine& routine, Component& owner) {
   if (!routine.Valid() || routine.Done() || IsRunning(routine)) return;

@@ -13,10 +13,16 @@ using engine::GameObject;
 class ContactLog : public engine::Behaviour {
  public:
   std::vector<std::string>* out = nullptr;
-  void OnCollisionEnter(const engine::Collision& c) override { Add("CollisionEnter", c.gameObject); }
+  void OnCollisionEnter(const engine::Collision& c) override {
+    Add("CollisionEnter", c.gameObject);
+  }
   void OnCollisionExit(const engine::Collision& c) override { Add("CollisionExit", c.gameObject); }
-  void OnTriggerEnter(engine::Collider& other) override { Add("TriggerEnter", &other.GetGameObject()); }
-  void OnTriggerExit(engine::Collider& other) override { Add("TriggerExit", &other.GetGameObject()); }
+  void OnTriggerEnter(engine::Collider& other) override {
+    Add("TriggerEnter", &other.GetGameObject());
+  }
+  void OnTriggerExit(engine::Collider& other) override {
+    Add("TriggerExit", &other.GetGameObject());
+  }
 
  private:
   void Add(const char* kind, GameObject* other) {
@@ -113,8 +119,9 @@ TEST_F(PhysicsWorldTest, TriggersReportToBothSidesAndPushNothing) {
   Log(ball);
   Log(zone);
   Steps(100);
-  EXPECT_EQ(contacts_, (std::vector<std::string>{"TriggerEnter Sphere SiWan", "TriggerEnter SiWan Sphere",
-                                                 "TriggerExit Sphere SiWan", "TriggerExit SiWan Sphere"}));
+  EXPECT_EQ(contacts_,
+            (std::vector<std::string>{"TriggerEnter Sphere SiWan", "TriggerEnter SiWan Sphere",
+                                      "TriggerExit Sphere SiWan", "TriggerExit SiWan Sphere"}));
   EXPECT_LT(ball.GetTransform().Position().y, -1.0f);
 }
 

@@ -1,9 +1,9 @@
-#include "platform/render/ShadowCache.h"
-
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
+
+#include "platform/render/ShadowCache.h"
 
 namespace {
 

@@ -71,15 +71,10 @@ bool XvfbServer::Start(const std::string& program) {
   }
   std::string writeEnd = std::to_string(pipeEnds[1]);
   std::string screen = "1280x720x24";
-  char* arguments[] = {const_cast<char*>(program.c_str()),
-                       const_cast<char*>("-displayfd"),
-                       writeEnd.data(),
-                       const_cast<char*>("-screen"),
-                       const_cast<char*>("0"),
-                       screen.data(),
-                       const_cast<char*>("-nolisten"),
-                       const_cast<char*>("tcp"),
-                       nullptr};
+  char* arguments[] = {
+      const_cast<char*>(program.c_str()), const_cast<char*>("-displayfd"), writeEnd.data(),
+      const_cast<char*>("-screen"),       const_cast<char*>("0"),          screen.data(),
+      const_cast<char*>("-nolisten"),     const_cast<char*>("tcp"),        nullptr};
   // The server's chatter would bury the test output.
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);

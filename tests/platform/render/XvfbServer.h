@@ -6,7 +6,8 @@
 
 namespace testsupport {
 
-/// A private X server for GL tests, on a free display it picks itself, stopped with the object. SDL is pointed at it through DISPLAY and SDL_VIDEODRIVER.
+/// A private X server for GL tests, on a free display it picks itself, stopped with the object. SDL
+/// is pointed at it through DISPLAY and SDL_VIDEODRIVER.
 class XvfbServer {
  public:
   XvfbServer();

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "platform/runtime/Runtime.h"
-#include "services/random/RandomGenerator.h"
 #include "services/audio/WeightedPick.h"
+#include "services/random/RandomGenerator.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
