@@ -1,7 +1,8 @@
-// Stored record values: the text under a record's key is Base64 of encrypted JSON, read into the
-// record and brought into its ranges.
+// Stored record values (the given records and the game's own Options): the text under a record's
+// key is Base64 of encrypted JSON, read into the record and brought into its ranges.
 #include "data/CheckpointData.h"
 #include "data/GoodsData.h"
+#include "data/Options.h"
 #include "data/SetUpData.h"
 #include "data/SignInData.h"
 #include "tests/fuzz/RecordRoundTrip.h"
@@ -12,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzsupport::ReadsBackUnchanged<GoodsData>(plain);
     fuzzsupport::ReadsBackUnchanged<SetUpData>(plain);
     fuzzsupport::ReadsBackUnchanged<SignInData>(plain);
+    fuzzsupport::ReadsBackUnchanged<Options>(plain);
   });
   return 0;
 }
