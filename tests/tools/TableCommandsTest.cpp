@@ -36,7 +36,12 @@ std::string Read(const std::filesystem::path& file) {
 class TableCommandsTest : public ::testing::Test {
  protected:
   std::string Path(const std::string& name) const {
-    return "'" + (dir_.Path() / name).string() + "'";
+    // Appended rather than "'" + path: GCC 12 at -O3 warns of a false overlap in the insert that
+    // operator+ makes of that.
+    std::string quoted = "'";
+    quoted += (dir_.Path() / name).string();
+    quoted += "'";
+    return quoted;
   }
   testsupport::TempDir dir_;
 };
