@@ -27,6 +27,9 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 SOLUTIONS = HERE.parent / "solutions"
+# The dumped scene is read the way the solution checks read it.
+sys.path.insert(0, str(HERE.parent.parent / "tests" / "e2e" / "solutions"))
+from solutions_e2e import ball, find, shown  # noqa: E402
 TEMPLATES = HERE.parent / "resources" / "Prefabs"
 PER_PAGE = 10
 # Frames of one steering stretch, and the frames between samples of the ball's path.
@@ -55,30 +58,8 @@ def load(work, name):
     return json.loads(path.read_text()) if path.exists() else None
 
 
-def find(node, name):
-    if node["name"] == name:
-        return node
-    for child in node.get("children", []):
-        found = find(child, name)
-        if found:
-            return found
-    return None
-
-
-def ball(state):
-    for root in state["scene"]:
-        found = find(root, "Sphere")
-        if found:
-            return found["position"]
-    raise RuntimeError("no ball in the dumped scene")
-
-
 def has_ball(state):
     return any(find(root, "Sphere") for root in state["scene"])
-
-
-def shown(state):
-    return {page["view"] for page in state["pages"] if page["active"]}
 
 
 def opening(level):
@@ -381,7 +362,7 @@ def main():
     args = parser.parse_args()
     try:
         record(args) if args.command == "record" else measure(args)
-    except RuntimeError as error:
+    except (RuntimeError, AssertionError) as error:
         sys.exit(f"level_bot: {error}")
 
 
